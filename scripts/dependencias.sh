@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs with apt-get whatever the build, the program and the tests need and is missing.
+set -euo pipefail
+PACOTES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+         libsqlite3-dev libsqlitecpp-dev libgtest-dev libgmock-dev libbenchmark-dev
+         xvfb xauth poppler-utils)
+FALTAM=()
+for p in "${PACOTES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FALTAM+=("$p")
+done
+if ((${#FALTAM[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${FALTAM[@]}"
+fi

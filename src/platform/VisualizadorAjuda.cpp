@@ -1,0 +1,34 @@
+#include "platform/VisualizadorAjuda.h"
+
+#include <QProcess>
+
+namespace {
+VisualizadorAjuda::Lancador& lancadorAtual()
+{
+    static VisualizadorAjuda::Lancador l;
+    return l;
+}
+}
+
+namespace VisualizadorAjuda {
+
+void abre(const QString& arquivo, std::optional<int> contexto)
+{
+    QString caminho = arquivo;
+    const int janela = caminho.indexOf(u'>');
+    if (janela >= 0)
+        caminho = caminho.left(janela);
+    QStringList argumentos;
+    if (contexto)
+        argumentos << QStringLiteral("--contextid=%1").arg(*contexto);
+    argumentos << caminho;
+    if (lancadorAtual()) {
+        lancadorAtual()(QStringLiteral("xchm"), argumentos);
+        return;
+    }
+    QProcess::startDetached(QStringLiteral("xchm"), argumentos);
+}
+
+void defineLancador(Lancador lancador) { lancadorAtual() = std::move(lancador); }
+
+} // namespace VisualizadorAjuda

@@ -1,0 +1,55 @@
+#include "platform/Windows1252.h"
+
+#include <array>
+
+namespace {
+// Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr std::array<char16_t, 32> Faixa80 = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+    0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+}
+
+namespace Windows1252 {
+
+bool codifica(const QString& texto, QByteArray& saida, QChar* primeiroInvalido)
+{
+    saida.clear();
+    saida.reserve(texto.size());
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            saida.append(static_cast<char>(u));
+            continue;
+        }
+        bool achou = false;
+        for (size_t i = 0; i < Faixa80.size(); ++i) {
+            if (Faixa80[i] != 0 && Faixa80[i] == u) {
+                saida.append(static_cast<char>(0x80 + i));
+                achou = true;
+                break;
+            }
+        }
+        if (!achou) {
+            if (primeiroInvalido)
+                *primeiroInvalido = c;
+            return false;
+        }
+    }
+    return true;
+}
+
+QString decodifica(const QByteArray& bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x80 && u <= 0x9F && Faixa80[u - 0x80] != 0)
+            texto.append(QChar(Faixa80[u - 0x80]));
+        else
+            texto.append(QChar(u));
+    }
+    return texto;
+}
+
+} // namespace Windows1252

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Impressora;
+
+// The frame of every printed page: header, dashed rule, footer with the page number, and the
+// page break before a line that would pass the limit.
+void ImprimeCabecalho(Impressora& impressora, const QString& cabecalho, const QString& titulo);
+void ImprimeLinhaTracejada(Impressora& impressora);
+void ImprimeRodape(Impressora& impressora);
+void ImprimeLinha(
+    Impressora& impressora, const QString& linha, const QString& cabecalho, const QString& titulo, int limite);
+
+// The limit for one line: the printable height less two text lines, less one line per line
+// break inside the text, all in the height of "X" measured at the printout's start.
+int LimiteLinha(const Impressora& impressora, int alturaX, const QString& linha);

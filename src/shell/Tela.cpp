@@ -1,0 +1,42 @@
+#include "shell/Tela.h"
+
+#include "shell/vbhelp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+Tela::Tela(QWidget* pai, int contextoAjuda)
+    : QDialog(pai)
+    , m_contexto(contextoAjuda)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Seen before the focused control gets the key.
+    qApp->installEventFilter(this);
+}
+
+Tela::~Tela() { qApp->removeEventFilter(this); }
+
+bool Tela::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (m_contexto != 0 && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride)) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* w = qobject_cast<QWidget*>(objeto);
+        const auto mods = tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (tecla->key() == Qt::Key_F1 && mods == Qt::NoModifier && w && w->window() == this) {
+            if (evento->type() == QEvent::KeyPress)
+                MostraAjuda(m_contexto);
+            evento->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void Tela::fixaTamanho()
+{
+    adjustSize();
+    setFixedSize(size());
+    if (auto* tela = screen())
+        move(tela->availableGeometry().center() - rect().center());
+}

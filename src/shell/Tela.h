@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// Base of every screen: a fixed-size modal dialog that opens the help at its own context on
+// F1 (no Shift, Ctrl or Alt), whichever of its controls has the focus. Context 0: no help.
+class Tela : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tela(QWidget* pai = nullptr, int contextoAjuda = 0);
+    ~Tela() override;
+
+    int contextoAjuda() const { return m_contexto; }
+    void defineContextoAjuda(int contexto) { m_contexto = contexto; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Fixes the window size to its current size and centres it on the screen.
+    void fixaTamanho();
+
+private:
+    int m_contexto;
+};

@@ -1,0 +1,78 @@
+#include "AmbienteTeste.h"
+
+#include "BancoEntregue.h"
+#include "platform/Programa.h"
+#include "platform/Relogio.h"
+#include "platform/VisualizadorAjuda.h"
+#include "shell/Global.h"
+
+#include <QDir>
+#include <SQLiteCpp/Database.h>
+
+AmbienteTeste::AmbienteTeste()
+{
+    Programa::definePasta(m_pasta.path());
+    QDir(m_pasta.path()).mkpath(QStringLiteral("Data"));
+    QString erro;
+    if (!BancoEntregue::cria(arquivoBanco(), &erro))
+        ADD_FAILURE() << "banco de teste: " << erro.toStdString();
+    Banco::StringConexao() = arquivoBanco();
+    Banco::LimpaErro();
+    Relogio::fixa(QDateTime(QDate(2007, 12, 13), QTime(10, 0)));
+    Programa::defineEncerramento([](int codigo) { throw Programa::Encerrado { codigo }; });
+    InstalaErroFatal();
+    VisualizadorAjuda::defineLancador(
+        [this](const QString& p, const QStringList& a) { ajudas.append({ p, a }); });
+    Impressora::defineEscolha([this](QWidget*) -> std::unique_ptr<Impressora> {
+        if (cancelaImpressora)
+            return nullptr;
+        auto i = std::make_unique<ImpressoraGravadora>();
+        impressoras.append(i.get());
+        return i;
+    });
+}
+
+AmbienteTeste::~AmbienteTeste()
+{
+    Banco::FechaConexao();
+    Banco::LimpaErro();
+    Banco::StringConexao().clear();
+    Banco::defineErroFatal({});
+    Programa::defineEncerramento({});
+    Programa::definePasta(QString());
+    Relogio::fixa(QDateTime());
+    VisualizadorAjuda::defineLancador({});
+    Impressora::defineEscolha({});
+    CursorNormal();
+}
+
+QString AmbienteTeste::pasta() const { return m_pasta.path(); }
+
+QString AmbienteTeste::arquivoBanco() const { return QDir(m_pasta.path()).filePath(QStringLiteral("Data/Tabulor.db")); }
+
+QString AmbienteTeste::arquivoIni() const { return QDir(m_pasta.path()).filePath(QStringLiteral("Tabulor.ini")); }
+
+void AmbienteTeste::atualizaEsquema()
+{
+    // Same layout as the start-up upgrade leaves.
+    executa(QStringLiteral(
+        "CREATE TABLE EmpresaEquipamentoTipo (CodEmpresa INTEGER NOT NULL "
+        "REFERENCES Empresa(codigo) ON UPDATE CASCADE, CodEquipamento INTEGER NOT NULL "
+        "REFERENCES Equipamento(codigo) ON UPDATE CASCADE, Tipo TEXT NOT NULL CHECK (length(Tipo) BETWEEN 1 AND 5), "
+        "PRIMARY KEY (CodEmpresa, CodEquipamento, Tipo))"));
+    executa(QStringLiteral("ALTER TABLE dadosEstatisticoDetalhe ADD COLUMN Tipo TEXT"));
+}
+
+std::unique_ptr<SQLite::Database> AmbienteTeste::conexao() { return Banco::abre(arquivoBanco()); }
+
+int AmbienteTeste::executa(const QString& sql, const QVariantList& parametros)
+{
+    auto banco = conexao();
+    return Banco::executa(*banco, sql, parametros);
+}
+
+QVariant AmbienteTeste::escalar(const QString& sql, const QVariantList& parametros)
+{
+    auto banco = conexao();
+    return Banco::escalar(*banco, sql, parametros);
+}
