@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+
+// The entry grids: a table addressed as the original grid control was. Row 0 and column 0
+// (FixedRows/FixedCols of them) are the fixed heads and are ordinary cells here, so
+// TextMatrix(row, col) reaches heads and data alike. Row()/Col() are the current cell, which
+// never lands on a fixed cell. LeaveCell is emitted before the current cell changes (while
+// Row()/Col() still name the old one); a handler may keep the cell with recusaMudanca().
+// Widths and heights are in twips (15 to a pixel).
+class GradeFlex : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit GradeFlex(QWidget* pai = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void setRows(int linhas);
+    int Cols() const { return columnCount(); }
+    void setCols(int colunas);
+    int FixedRows() const { return m_fixasLinhas; }
+    void setFixedRows(int n);
+    int FixedCols() const { return m_fixasColunas; }
+    void setFixedCols(int n);
+
+    QString TextMatrix(int linha, int coluna) const;
+    void setTextMatrix(int linha, int coluna, const QString& texto);
+
+    int Row() const { return currentRow(); }
+    int Col() const { return currentColumn(); }
+    // Makes the cell current (LeaveCell first); fixed cells are refused.
+    void setCelulaAtual(int linha, int coluna);
+    void setRow(int linha) { setCelulaAtual(linha, Col() < 0 ? m_fixasColunas : Col()); }
+    void setCol(int coluna) { setCelulaAtual(Row() < 0 ? m_fixasLinhas : Row(), coluna); }
+    int TopRow() const;
+    void setTopRow(int linha);
+
+    // Looks of one cell.
+    void setCellBackColor(int linha, int coluna, const QColor& cor);
+    QColor cellBackColor(int linha, int coluna) const;
+    void setCellForeColor(int linha, int coluna, const QColor& cor);
+    void setCellFontBold(int linha, int coluna, bool negrito);
+    bool cellFontBold(int linha, int coluna) const;
+    void setCellFontItalic(int linha, int coluna, bool italico);
+    bool cellFontItalic(int linha, int coluna) const;
+    void setCellAlignment(int linha, int coluna, Qt::Alignment alinhamento);
+    Qt::Alignment cellAlignment(int linha, int coluna) const;
+
+    void setColWidth(int coluna, int twips);
+    int colWidth(int coluna) const;
+    void setRowHeight(int linha, int twips);
+    // Cell rectangle in the grid's viewport coordinates (for placing an editor over it).
+    QRect retanguloCelula(int linha, int coluna) const;
+
+    // Empties every cell's text and looks; rows and columns stay.
+    void Clear();
+
+    // Called from a LeaveCell handler: the current cell stays where it is.
+    void recusaMudanca() { m_recusada = true; }
+    bool celulaFixa(int linha, int coluna) const { return linha < m_fixasLinhas || coluna < m_fixasColunas; }
+
+Q_SIGNALS:
+    void LeaveCell();
+    void EnterCell();
+    void Click();
+    void DblClick();
+    // Character typed on the grid (its code: 13 Enter, 27 Esc, or the character's code).
+    void KeyPress(int codigo);
+    void Scroll();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    friend class SelecaoGradeFlex;
+    // From the selection model: true when the change may go on.
+    bool antesDeMudar(const QModelIndex& novo);
+    QTableWidgetItem* celula(int linha, int coluna);
+    void estilizaFixas();
+
+    int m_fixasLinhas = 1;
+    int m_fixasColunas = 1;
+    bool m_recusada = false;
+    bool m_mudando = false;
+};
