@@ -4,12 +4,9 @@
 
 #include <QString>
 #include <QVariantList>
+#include <SQLiteCpp/Database.h>
 #include <functional>
 #include <memory>
-
-namespace SQLite {
-class Database;
-}
 
 // Database access: one shared connection, one shared query and one shared SQL text, opened
 // and closed around each piece of work, plus connections of a screen's own. Every value

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/QtGtest.h"
+
 #include "database/Banco.h"
 #include "platform/ImpressoraGravadora.h"
 #include "platform/MensagemRoteiro.h"
