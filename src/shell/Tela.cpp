@@ -40,3 +40,12 @@ void Tela::fixaTamanho()
     if (auto* tela = screen())
         move(tela->availableGeometry().center() - rect().center());
 }
+
+void Tela::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}

@@ -14,6 +14,8 @@ public:
     void defineContextoAjuda(int contexto) { m_contexto = contexto; }
 
 protected:
+    // Esc does not close a screen: each one closes through its own buttons or the close box.
+    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Fixes the window size to its current size and centres it on the screen.
     void fixaTamanho();

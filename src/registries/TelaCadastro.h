@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/Tela.h"
+
+#include <functional>
+
+class QLabel;
+
+// Common frame of the registry screens: the banner, the picture buttons (BtExcluir, BtSalvar,
+// BtNovo, whichever the screen has), the window size in twips, Enter handlers, and the
+// screen that closes when its load failed.
+class TelaCadastro : public Tela {
+    Q_OBJECT
+public:
+    TelaCadastro(QWidget* pai, int contextoAjuda);
+
+    // False when the load failed (its message was shown): exec() then returns at once.
+    bool carregada() const { return m_carregada; }
+    int exec() override;
+
+protected:
+    // Call once the form is set up: draws the banner `ImgTopo` with the window title, gives
+    // the buttons their pictures, and fixes the window's outer size (in twips), centred.
+    void montaMoldura(int larguraTwips, int alturaTwips);
+    // The load failed: the screen closes.
+    void falhaCarga();
+    // Enter (either key) in the control runs the action and goes no further.
+    void aoTeclarEnter(QWidget* controle, std::function<void()> acao);
+    // The control lost the focus to another control of the screen.
+    void aoPerderFoco(QWidget* controle, std::function<void()> acao);
+    // A click (left button) on a control that has no click of its own, such as a label.
+    void aoClicar(QWidget* controle, std::function<void()> acao);
+    // The enabled state of the picture buttons that the screen has.
+    void defineBotoes(bool excluir, bool salvar, bool novo);
+
+private:
+    bool m_carregada = true;
+};
