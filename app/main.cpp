@@ -1,10 +1,40 @@
+#include "economic/EntradaDados.h"
+#include "economic/OutrasOper.h"
+#include "registries/Area.h"
+#include "registries/Empresa.h"
+#include "registries/Empresa_Equipamento.h"
+#include "registries/Equipamento.h"
+#include "registries/Linha.h"
+#include "registries/Servico.h"
 #include "shell/Global.h"
+#include "shell/Inicio.h"
+#include "shell/MDITabulor.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
+
+template <typename T> static void liga(MDITabulor& janela, const char* entrada)
+{
+    janela.defineAbertura(QString::fromLatin1(entrada), [](QWidget* pai) {
+        T tela(pai);
+        tela.exec();
+    });
+}
+
+// The screens the menu entries open; the main window knows none of them.
+static void ligaTelas(MDITabulor& janela)
+{
+    liga<Area>(janela, "mnuArea");
+    liga<Equipamento>(janela, "mnuEquipamento");
+    liga<Empresa>(janela, "mnuEmpresa");
+    liga<Servico>(janela, "mnuServico");
+    liga<Linha>(janela, "mnuLinha");
+    liga<Empresa_Equipamento>(janela, "mnuEmpresaEquipamento");
+    liga<EntradaDados>(janela, "mnuEntrada");
+    liga<OutrasOper>(janela, "mnuOperacional");
+}
 
 int main(int argc, char** argv)
 {
@@ -12,14 +42,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tabulor"));
     QApplication::setApplicationVersion(VersaoTexto());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-
     QTranslator traducaoQt;
     if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoQt);
 
-    InstalaErroFatal();
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Tabulor - QEV"));
-    janela.showMaximized();
+    Inicio inicio;
+    ligaTelas(inicio.janela());
+    inicio.carrega();
     return app.exec();
 }

@@ -1,9 +1,12 @@
 #include "shell/GradeFlex.h"
 
+#include "shell/Numeros.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 constexpr int TwipsPorPixel = 15;
@@ -29,6 +32,21 @@ private:
     GradeFlex* m_grade;
 };
 
+// A cell without an alignment of its own shows a number to the right and text to the left,
+// as the original grid's general alignment did.
+class AlinhamentoGeral : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        if (!indice.data(Qt::TextAlignmentRole).isValid() && LeNumero(opcao->text))
+            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
 GradeFlex::GradeFlex(QWidget* pai)
     : QTableWidget(pai)
 {
@@ -38,6 +56,7 @@ GradeFlex::GradeFlex(QWidget* pai)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionModel(new SelecaoGradeFlex(model(), this));
+    setItemDelegate(new AlinhamentoGeral(this));
     setWordWrap(false);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
@@ -199,8 +218,22 @@ void GradeFlex::Clear()
     estilizaFixas();
 }
 
+void GradeFlex::notaMouse(const QPoint& ponto)
+{
+    const QModelIndex indice = indexAt(ponto);
+    m_mouseLinha = indice.isValid() ? indice.row() : -1;
+    m_mouseColuna = indice.isValid() ? indice.column() : -1;
+}
+
+void GradeFlex::mousePressEvent(QMouseEvent* evento)
+{
+    notaMouse(evento->position().toPoint());
+    QTableWidget::mousePressEvent(evento);
+}
+
 void GradeFlex::mouseReleaseEvent(QMouseEvent* evento)
 {
+    notaMouse(evento->position().toPoint());
     QTableWidget::mouseReleaseEvent(evento);
     if (indexAt(evento->position().toPoint()).isValid())
         Q_EMIT Click();

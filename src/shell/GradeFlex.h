@@ -32,6 +32,10 @@ public:
     void setCelulaAtual(int linha, int coluna);
     void setRow(int linha) { setCelulaAtual(linha, Col() < 0 ? m_fixasColunas : Col()); }
     void setCol(int coluna) { setCelulaAtual(Row() < 0 ? m_fixasLinhas : Row(), coluna); }
+    // Cell under the mouse at its last press or release on the grid (-1 when none yet, or
+    // outside every cell).
+    int MouseRow() const { return m_mouseLinha; }
+    int MouseCol() const { return m_mouseColuna; }
     int TopRow() const;
     void setTopRow(int linha);
 
@@ -69,6 +73,7 @@ Q_SIGNALS:
     void Scroll();
 
 protected:
+    void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -79,9 +84,12 @@ private:
     bool antesDeMudar(const QModelIndex& novo);
     QTableWidgetItem* celula(int linha, int coluna);
     void estilizaFixas();
+    void notaMouse(const QPoint& ponto);
 
     int m_fixasLinhas = 1;
     int m_fixasColunas = 1;
     bool m_recusada = false;
     bool m_mudando = false;
+    int m_mouseLinha = -1;
+    int m_mouseColuna = -1;
 };

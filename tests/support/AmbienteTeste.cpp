@@ -1,6 +1,7 @@
 #include "AmbienteTeste.h"
 
 #include "BancoEntregue.h"
+#include "database/AtualizacaoBanco.h"
 #include "platform/Programa.h"
 #include "platform/Relogio.h"
 #include "platform/VisualizadorAjuda.h"
@@ -54,13 +55,9 @@ QString AmbienteTeste::arquivoIni() const { return QDir(m_pasta.path()).filePath
 
 void AmbienteTeste::atualizaEsquema()
 {
-    // Same layout as the start-up upgrade leaves.
-    executa(QStringLiteral(
-        "CREATE TABLE EmpresaEquipamentoTipo (CodEmpresa INTEGER NOT NULL "
-        "REFERENCES Empresa(codigo) ON UPDATE CASCADE, CodEquipamento INTEGER NOT NULL "
-        "REFERENCES Equipamento(codigo) ON UPDATE CASCADE, Tipo TEXT NOT NULL CHECK (length(Tipo) BETWEEN 1 AND 5), "
-        "PRIMARY KEY (CodEmpresa, CodEquipamento, Tipo))"));
-    executa(QStringLiteral("ALTER TABLE dadosEstatisticoDetalhe ADD COLUMN Tipo TEXT"));
+    // The schema change of the start-up upgrade, without its backup and compaction.
+    if (!AtualizacaoBanco::criaFamilia(arquivoBanco(), 3))
+        ADD_FAILURE() << "atualização do esquema: " << Banco::ErroPendente().descricao.toStdString();
 }
 
 std::unique_ptr<SQLite::Database> AmbienteTeste::conexao() { return Banco::abre(arquivoBanco()); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "economic/PlanilhaEconomica.h"
+
+#include <QColor>
+
+class GradeFlex;
+
+// The economic sheet laid out on the screen's grid: the grid's cells seen by the calculation,
+// plus the labels, heads and looks of the sheet.
+class GradeEconomica : public CelulasPlanilha {
+public:
+    explicit GradeEconomica(GradeFlex& grade);
+
+    int Rows() const override;
+    int Cols() const override;
+    QString TextMatrix(int linha, int coluna) const override;
+    void setTextMatrix(int linha, int coluna, const QString& texto) override;
+
+    // Clears the grid and leaves the label column: 37 rows, the labels with their looks.
+    void montaRotulos();
+    // Adds a data column with its centred head; returns its number.
+    int adicionaColuna(const QString& cabecalho, int larguraTwips);
+    // Headings and computed rows bold on the accent colour in every data column.
+    void destacaLinhas();
+
+    static const QColor CorDestaque;
+
+private:
+    GradeFlex& m_grade;
+};

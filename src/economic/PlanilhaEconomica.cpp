@@ -1,0 +1,192 @@
+#include "economic/PlanilhaEconomica.h"
+
+#include "shell/Numeros.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+TabelaPlanilha::TabelaPlanilha(int linhas, int colunas)
+    : m_linhas(linhas)
+    , m_colunas(colunas)
+    , m_textos(linhas * colunas)
+{
+}
+
+QString TabelaPlanilha::TextMatrix(int linha, int coluna) const
+{
+    return m_textos.at(linha * m_colunas + coluna);
+}
+
+void TabelaPlanilha::setTextMatrix(int linha, int coluna, const QString& texto)
+{
+    m_textos[linha * m_colunas + coluna] = texto;
+}
+
+namespace PlanilhaEconomica {
+
+namespace {
+
+using T = TipoLinha;
+
+const std::array<LinhaPlanilha, Linhas> tabela { {
+    { "", T::Cabecalho, nullptr },
+    { "Tipo de Equipamento", T::TipoEquipamento, nullptr },
+    { "Receitas de Vôo", T::Secao, nullptr },
+    { "Passagens", T::Entrada, "passagem" },
+    { "Excesso de bagagem", T::Entrada, "excessoBagagem" },
+    { "Carga", T::Entrada, "carga" },
+    { "Mala Postal", T::Entrada, "malaPostal" },
+    { "Fretamento PAX", T::Entrada, "fretamentoPax" },
+    { "Fretamento Carga", T::Entrada, "fretamentoCarga" },
+    { "Rede Postal Noturna", T::Entrada, "redePostalNoturna" },
+    { "Suplementação Tarifária", T::Entrada, "suplementacaoTarifaria" },
+    { "Outras Receitas de Vôo", T::Entrada, "outrasReceitaVoo" },
+    { "Total de Receitas", T::Calculada, "totalReceita" },
+    { "Custos Diretos", T::Secao, nullptr },
+    { "Tripulantes Técnicos", T::Entrada, "tripulanteTecnico" },
+    { "Comissários de Bordo", T::Entrada, "comissarioBordo" },
+    { "Combustível", T::Entrada, "combustivel" },
+    { "Deprec. Equips de Vôo", T::Entrada, "deprecEquipsVoo" },
+    { "Manutenções e Revisões", T::Entrada, "manutencaoRevisao" },
+    { "Seguro de Aeronaves", T::Entrada, "seguroAeronave" },
+    { "Arrendamento de Aeronaves", T::Entrada, "arrendamentoAeronave" },
+    { "Tarifas Aeroportuárias", T::Entrada, "tarifaAeronautica" },
+    { "Tarifas Aux. Navegação", T::Entrada, "tarifaAuxNavegacao" },
+    { "Sub-Total", T::Calculada, "subTotalCustoDireito" },
+    { "Custos Indiretos", T::Secao, nullptr },
+    { "Organização Terrestre", T::Entrada, "organizacaoTerrestre" },
+    { "Serviço de Bordo", T::Entrada, "servicoBordo" },
+    { "Outros Custos Indiretos", T::Entrada, "outroCustoIndireto" },
+    { "Sub-Total", T::Calculada, "subTotalCustoIndireito" },
+    { "Despesas Operacionais", T::Secao, nullptr },
+    { "Organização Tráfego PAX", T::Entrada, "organizacaoTrafegoPax" },
+    { "Organização Tráfego Carga", T::Entrada, "organizacaoTrafegoCarga" },
+    { "Administração Geral", T::Entrada, "administracaoGeral" },
+    { "Outras Despesas", T::Entrada, "outraDespesa" },
+    { "Sub-Total", T::Calculada, "subTotalDespesaOperacional" },
+    { "Total dos Custos", T::Calculada, "totalCusto" },
+    { "Resultado de Vôo", T::Calculada, "resultadoVoo" },
+} };
+
+// Subtotal rows and the input rows they add up.
+struct Grupo {
+    int linha;
+    int primeira;
+    int ultima;
+};
+constexpr std::array<Grupo, 4> grupos { { { 12, 3, 11 }, { 23, 14, 22 }, { 28, 25, 27 }, { 34, 30, 33 } } };
+constexpr int TotalReceitas = 12, TotalCustos = 35, ResultadoVoo = 36;
+constexpr int TotaisOutros = 40, Resultado = 41;
+
+// The cell as a number; an empty cell is nothing.
+std::optional<double> valor(const CelulasPlanilha& c, int linha, int coluna)
+{
+    const QString t = c.TextMatrix(linha, coluna);
+    if (t.isEmpty())
+        return std::nullopt;
+    const auto v = LeNumero(t);
+    if (!v)
+        throw std::invalid_argument("célula não numérica: " + t.toStdString());
+    return v;
+}
+
+double soma(const CelulasPlanilha& c, int coluna, int primeira, int ultima)
+{
+    double s = 0;
+    for (int l = primeira; l <= ultima; ++l)
+        s += valor(c, l, coluna).value_or(0);
+    return s;
+}
+
+bool somadaNoTotal(int l)
+{
+    return l >= 3 && l < Linhas && !linhaSecao(l);
+}
+
+} // namespace
+
+const LinhaPlanilha& linha(int numero)
+{
+    return tabela.at(numero);
+}
+
+QString rotulo(int numero)
+{
+    return QString::fromUtf8(linha(numero).rotulo);
+}
+
+bool linhaEntrada(int numero)
+{
+    return numero >= 0 && numero < Linhas && tabela[numero].tipo == T::Entrada;
+}
+
+bool linhaCalculada(int numero)
+{
+    return numero >= 0 && numero < Linhas && tabela[numero].tipo == T::Calculada;
+}
+
+bool linhaSecao(int numero)
+{
+    return numero >= 0 && numero < Linhas && tabela[numero].tipo == T::Secao;
+}
+
+bool linhaDestacada(int numero)
+{
+    return linhaSecao(numero) || linhaCalculada(numero);
+}
+
+const QVector<int>& linhasGravadas()
+{
+    static const QVector<int> linhas = [] {
+        QVector<int> l;
+        for (int n = 0; n < Linhas; ++n)
+            if (tabela[n].coluna)
+                l.append(n);
+        return l;
+    }();
+    return linhas;
+}
+
+QString TextoEquipamento(const QString& icao, const QString& tipo)
+{
+    return (icao + QStringLiteral("     ")).left(5) + u' ' + tipo;
+}
+
+int LarguraEquipamento(const QString& icao)
+{
+    return TwipsPorLetraIcao * int(icao.size());
+}
+
+void CalculaTotais(CelulasPlanilha& c)
+{
+    const int colunaTotal = c.Cols() - 1;
+    if (colunaTotal < 1 || c.Rows() < Linhas)
+        return;
+    for (int col = 1; col < colunaTotal; ++col)
+        for (const auto& g : grupos)
+            c.setTextMatrix(g.linha, col, FormataDecimal(soma(c, col, g.primeira, g.ultima)));
+    const auto custos = [&](int col) { return *valor(c, 23, col) + *valor(c, 28, col) + *valor(c, 34, col); };
+    for (int col = 1; col < colunaTotal; ++col)
+        c.setTextMatrix(TotalCustos, col, FormataDecimal(custos(col)));
+    for (int col = 1; col < colunaTotal; ++col)
+        c.setTextMatrix(ResultadoVoo, col,
+            FormataDecimal(
+                *valor(c, TotalReceitas, col) - *valor(c, 23, col) - *valor(c, 28, col) - *valor(c, 34, col)));
+    for (int l = 3; l < c.Rows(); ++l) {
+        if (!somadaNoTotal(l))
+            continue;
+        double s = 0;
+        for (int col = 1; col < colunaTotal; ++col)
+            s += valor(c, l, col).value_or(0);
+        c.setTextMatrix(l, colunaTotal, FormataDecimal(s));
+    }
+    if (c.Rows() == LinhasTotalGeral) {
+        const auto outros = valor(c, TotaisOutros, colunaTotal);
+        const auto voo = valor(c, ResultadoVoo, colunaTotal);
+        if (outros && voo)
+            c.setTextMatrix(Resultado, colunaTotal, FormataDecimal(*voo + *outros));
+    }
+}
+
+} // namespace PlanilhaEconomica

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/Tela.h"
+
+#include <QPointer>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class SplashKorvel;
+}
+
+// The opening screen, shown while the start-up works. It closes (once) on its 2000 ms timer,
+// "Entrar", a key that yields a character or a click on its frame, and then shows the main
+// window maximised. It deletes itself when closed.
+class SplashKorvel : public Tela {
+    Q_OBJECT
+public:
+    explicit SplashKorvel(QWidget* janelaPrincipal);
+    ~SplashKorvel() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void FechaSplash();
+
+    std::unique_ptr<Ui::SplashKorvel> ui;
+    QPointer<QWidget> m_janela;
+    QTimer* TimeClose;
+    bool m_fechada = false;
+};

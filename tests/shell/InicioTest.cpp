@@ -1,0 +1,89 @@
+#include "support/AmbienteTeste.h"
+
+#include "database/EsquemaBanco.h"
+#include "platform/InstanciaUnica.h"
+#include "platform/Programa.h"
+#include "shell/AcertaBD.h"
+#include "shell/Inicio.h"
+#include "shell/MDITabulor.h"
+#include "shell/Sistema.h"
+#include "shell/SplashKorvel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InicioTest : public TesteComBanco {
+protected:
+    QString trava() const { return amb.pasta() + "/tabulor.lock"; }
+    QString copia() const { return amb.pasta() + "/Data/Tabulor_13122007.db"; }
+    bool telaAberta(const char* classe)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(classe) && w->isVisible())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(InicioTest, SecondInstanceIsRefusedAndTheFirstUntouched)
+{
+    InstanciaUnica primeira(trava());
+    ASSERT_TRUE(primeira.adquire());
+    {
+        Inicio inicio(trava());
+        EXPECT_THROW(inicio.carrega(), Programa::Encerrado);
+        EXPECT_EQ(inicio.splash(), nullptr);
+    }
+    ASSERT_EQ(amb.mensagens.mostradas().size(), 1);
+    const auto& caixa = amb.mensagens.mostradas().first();
+    EXPECT_EQ(caixa.texto, QStringLiteral("Já existe uma outra aplicação sendo executada.\t"));
+    EXPECT_EQ(caixa.icone, Mensagem::Icone::Critico);
+    EXPECT_EQ(caixa.botoes, Mensagem::Botoes::OK);
+    EXPECT_EQ(caixa.titulo, "KORVEL - Tabulor");
+    EXPECT_FALSE(QFile::exists(copia())) << "nothing else of the start ran";
+    EXPECT_TRUE(primeira.adquire());
+}
+
+TEST_F(InicioTest, StartUpgradesBeforeTheSplashCanCloseThenShowsTheMainWindow)
+{
+    Inicio inicio(trava());
+    inicio.carrega();
+    // The load is over: backup, upgrade and network codes done, the splash still up.
+    EXPECT_TRUE(QFile::exists(copia()));
+    EXPECT_TRUE(EsquemaBanco::existeTabela(*amb.conexao(), "EmpresaEquipamentoTipo"));
+    EXPECT_EQ(Sistema::CodRedeDomestica(), 1);
+    EXPECT_EQ(Sistema::CodRedeInternacional(), 2);
+    ASSERT_NE(inicio.splash(), nullptr);
+    EXPECT_TRUE(inicio.splash()->isVisible());
+    EXPECT_FALSE(inicio.janela().isVisible());
+
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(telaAberta("AcertaBD")) << "the upgrade screen leaves no window";
+    EXPECT_TRUE(inicio.splash()->isVisible());
+
+    QTest::mouseClick(inicio.splash()->findChild<QPushButton*>("CMDEntrar"), Qt::LeftButton);
+    EXPECT_TRUE(inicio.janela().isVisible());
+    EXPECT_FALSE(inicio.janela().findChild<QAction*>("mnuEmpresaEquipamento")->isEnabled());
+    EXPECT_FALSE(inicio.janela().findChild<QAction*>("mnuGerar")->isEnabled());
+    EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+}
+
+TEST_F(InicioTest, MissingNetworkEndsBeforeTheSplash)
+{
+    amb.executa("DELETE FROM Rede WHERE codigo = 2");
+    Inicio inicio(trava());
+    EXPECT_THROW(inicio.carrega(), Programa::Encerrado);
+    EXPECT_EQ(amb.mensagens.textos(), QStringList({ QStringLiteral("Não foi possível carregar o sistema.") }));
+    EXPECT_EQ(inicio.splash(), nullptr);
+    EXPECT_FALSE(QFile::exists(copia()));
+}
+
+} // namespace

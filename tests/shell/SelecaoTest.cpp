@@ -1,0 +1,83 @@
+#include "shell/ComboSelecao.h"
+#include "shell/ListaSelecao.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Both selection lists behave alike; each test runs on the combo and on the list box.
+template <class Lista> class SelecaoTest : public ::testing::Test {
+protected:
+    SelecaoTest()
+    {
+        QObject::connect(&lista, &Lista::Click, [this] { cliques.append(lista.ListIndex()); });
+        lista.AddItem(QStringLiteral("Alfa"), 10);
+        lista.AddItem(QStringLiteral("Beta"), 20);
+        lista.AddItem(QStringLiteral("Gama"), 20);
+    }
+    Lista lista;
+    // The selection seen by each Click, in order.
+    QList<int> cliques;
+};
+
+using Listas = ::testing::Types<ComboSelecao, ListaSelecao>;
+TYPED_TEST_SUITE(SelecaoTest, Listas);
+
+TYPED_TEST(SelecaoTest, FillingAndEmptyingSelectNothingAndRaiseNoClick)
+{
+    EXPECT_EQ(this->lista.ListIndex(), -1);
+    EXPECT_EQ(this->lista.ListCount(), 3);
+    EXPECT_EQ(this->lista.ItemData(0), 10);
+    EXPECT_EQ(this->lista.List(1), QStringLiteral("Beta"));
+    EXPECT_TRUE(this->lista.Text().isEmpty());
+
+    this->lista.setListIndex(1);
+    this->lista.Clear();
+    EXPECT_EQ(this->lista.ListIndex(), -1);
+    EXPECT_EQ(this->lista.ListCount(), 0);
+    this->lista.AddItem(QStringLiteral("Delta"), 5);
+    EXPECT_EQ(this->lista.ListIndex(), -1);
+    EXPECT_EQ(this->cliques, QList<int>({ 1 }));
+}
+
+TYPED_TEST(SelecaoTest, CodeSelectionRunsClickBeforeReturning)
+{
+    QStringList ordem;
+    QObject::connect(&this->lista, &TypeParam::Click,
+        [&] { ordem << QStringLiteral("clique %1 %2").arg(this->lista.ListIndex()).arg(this->lista.Text()); });
+    this->lista.setListIndex(2);
+    ordem << QStringLiteral("depois");
+    EXPECT_EQ(ordem, QStringList({ QStringLiteral("clique 2 Gama"), QStringLiteral("depois") }));
+    EXPECT_EQ(this->lista.dadoSelecionado(), 20);
+}
+
+TYPED_TEST(SelecaoTest, ClickOnlyWhenTheSelectionChanges)
+{
+    this->lista.setListIndex(-1); // none to none
+    this->lista.setListIndex(0);
+    this->lista.setListIndex(0); // same item
+    this->lista.setListIndex(-1); // item to none
+    this->lista.setListIndex(7); // outside the list: none, unchanged
+    EXPECT_EQ(this->cliques, QList<int>({ 0, -1 }));
+}
+
+TYPED_TEST(SelecaoTest, SelectByDatumTakesTheFirstMatch)
+{
+    EXPECT_TRUE(this->lista.selecionaDado(20));
+    EXPECT_EQ(this->lista.ListIndex(), 1);
+    EXPECT_FALSE(this->lista.selecionaDado(99));
+    EXPECT_EQ(this->lista.ListIndex(), 1);
+    EXPECT_EQ(this->cliques, QList<int>({ 1 }));
+}
+
+TYPED_TEST(SelecaoTest, UserChoiceRaisesClick)
+{
+    this->lista.show();
+    this->lista.setFocus();
+    QTest::keyClick(&this->lista, Qt::Key_Down);
+    EXPECT_EQ(this->lista.ListIndex(), 0);
+    EXPECT_EQ(this->cliques, QList<int>({ 0 }));
+}
+
+} // namespace
