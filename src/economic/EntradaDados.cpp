@@ -1,5 +1,6 @@
 #include "economic/EntradaDados.h"
 
+#include "economic/EditorCelula.h"
 #include "economic/GradeEconomica.h"
 #include "economic/ListasEconomicas.h"
 #include "platform/Mensagem.h"
@@ -19,6 +20,8 @@
 namespace {
 
 const QString MsgCarregar = QStringLiteral("Não foi possível carregar o formulário.");
+const QString MsgValorInvalido
+    = QStringLiteral("Valor inválido, preencha apenas com valores numéricos com ou sem decimal.");
 constexpr int ContextoAjuda = 10010;
 
 constexpr int px(int twips)
@@ -69,7 +72,20 @@ EntradaDados::EntradaDados(QWidget* pai)
     ui->GridDados->verticalHeader()->setDefaultSectionSize(px(255));
     ui->GridDados->setFixedRows(1);
     ui->GridDados->setFixedCols(1);
-    ui->TxCelula->hide();
+    m_editor = std::make_unique<EditorCelula>(*ui->GridDados, *ui->TxCelula);
+    m_editor->editavel = [this](int linha, int coluna) {
+        return PlanilhaEconomica::celulaEditavel(linha, coluna, ui->GridDados->Cols(), ColunaForaOperacao(coluna));
+    };
+    m_editor->aceita = PlanilhaEconomica::textoAceito;
+    m_editor->formata = [](const QString& texto) { return FormataDecimal(texto); };
+    connect(m_editor.get(), &EditorCelula::recusado, this, [] { Mensagem::critico(MsgValorInvalido); });
+    connect(m_editor.get(), &EditorCelula::gravou, this, [this] {
+        FL_PLANILHA_ALTERADA = true;
+        protegido([this] {
+            GradeEconomica grade(*ui->GridDados);
+            PlanilhaEconomica::CalculaTotais(grade);
+        });
+    });
     ui->ImgBanner->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #003c64, stop:1 #00a0a0);"
                        "color: white; font-size: 20pt; font-weight: bold; border: 1px solid #00283c;"));
@@ -103,6 +119,11 @@ EntradaDados::EntradaDados(QWidget* pai)
     connect(ui->BtProcurar, &QPushButton::clicked, this, &EntradaDados::BtProcurar_Click);
     connect(ui->BtMaximizar, &QPushButton::clicked, this, &EntradaDados::BtMaximizar_Click);
     connect(ui->BtMinimizar, &QPushButton::clicked, this, &EntradaDados::BtMinimizar_Click);
+    connect(ui->GridDados, &GradeFlex::DblClick, this, &EntradaDados::GridDados_DblClick);
+    connect(ui->GridDados, &GradeFlex::KeyPress, this, &EntradaDados::GridDados_KeyPress);
+    connect(ui->GridDados, &GradeFlex::LeaveCell, this, &EntradaDados::GridDados_LeaveCell);
+    connect(ui->GridDados, &GradeFlex::Scroll, this, &EntradaDados::GridDados_Scroll);
+    connect(ui->LstEquipamentos, &ListaEquipamentos::ItemCheck, this, &EntradaDados::LstEquipamentos_ItemCheck);
 
     // Enter moves on in the header; the company list and the month box watch their focus.
     const QList<QWidget*> comEnter { ui->LstEmpresa, ui->LstMesAno, ui->LstRede, ui->LstArea, ui->LstLinha,
@@ -669,7 +690,11 @@ void EntradaDados::CarregaLstMesAno(int codEmpresa, int codRede)
 void EntradaDados::CarregaLstEquipamentoEmpresa(int codEmpresa)
 {
     ui->LstEquipamento->Clear();
-    preenche(ui->LstEquipamento, ListasEconomicas::ItensEquipamento(ListasEconomicas::EquipamentosEmpresa(codEmpresa)));
+    const auto equipamentos = ListasEconomicas::EquipamentosEmpresa(codEmpresa);
+    preenche(ui->LstEquipamento, ListasEconomicas::ItensEquipamento(equipamentos));
+    // After "Todos", each item carries its type beside the equipment's code.
+    for (int i = 1; i < ui->LstEquipamento->ListCount(); ++i)
+        ui->LstEquipamento->QComboBox::setItemData(i, equipamentos.at(i - 1).tipo, PapelTipoEquipamento);
 }
 
 void EntradaDados::CarregaSiglaEmpresa(int codEmpresa)
@@ -678,44 +703,8 @@ void EntradaDados::CarregaSiglaEmpresa(int codEmpresa)
     ui->LblSiglaMoeda->setText(ListasEconomicas::Sigla(codEmpresa));
 }
 
-// ---- Sheet
-
-void EntradaDados::MontaPlanilha()
-{
-    if (!ui->TxCelula->isHidden())
-        CancelaEdicao();
-    ui->GridDados->show();
-    ui->BtMaximizar->show();
-    ui->BtMaximizar->setEnabled(true);
-    ui->BtMinimizar->hide();
-    ui->BtMinimizar->setEnabled(false);
-
-    GradeEconomica grade(*ui->GridDados);
-    grade.montaRotulos();
-    const int codEquipamento = ui->LstEquipamento->dadoSelecionado();
-    const QString tipo = codEquipamento > 0 ? ui->LstEquipamento->Text().mid(6) : QString();
-    const auto equipamentos
-        = ListasEconomicas::EquipamentosEmpresa(ui->LstEmpresa->dadoSelecionado(), codEquipamento, tipo);
-    for (const auto& e : equipamentos)
-        grade.adicionaColuna(
-            PlanilhaEconomica::TextoEquipamento(e.icao, e.tipo), PlanilhaEconomica::LarguraEquipamento(e.icao));
-    grade.adicionaColuna(QStringLiteral("Total"), PlanilhaEconomica::LarguraTotal);
-    PlanilhaEconomica::CalculaTotais(grade);
-    grade.destacaLinhas();
-    ui->GridDados->setCelulaAtual(2, 1);
-    // The heads scroll with the sheet here, so row 1 comes first below them from the top.
-    ui->GridDados->scrollToTop();
-    ui->cmdImprimir->setEnabled(true);
-}
+// ---- Sheet (its build, the cell editor and the equipment out of operation: EntradaDadosPlanilha.cpp)
 
 void EntradaDados::MontaPlanilhaTotalGeral() { }
-
-void EntradaDados::CancelaEdicao()
-{
-    ui->TxCelula->hide();
-    ui->TxCelula->clear();
-    if (!ui->GridDados->isHidden())
-        ui->GridDados->setFocus();
-}
 
 void EntradaDados::MostraLocalizar() { }

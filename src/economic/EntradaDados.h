@@ -1,13 +1,18 @@
 #pragma once
 
+#include "economic/ColunaEquipamento.h"
 #include "shell/Tela.h"
 
+#include <QVector>
 #include <functional>
 #include <memory>
 
 namespace Ui {
 class EntradaDados;
 }
+class EditorCelula;
+struct EquipamentoEmpresa;
+struct FiltroValores;
 
 // "Dados Econômicos": the header that names an economic entry (company, month, network, area
 // and line, service, equipment) above its account sheet. The screen is in one mode at a time:
@@ -26,6 +31,8 @@ public:
     int FL_OPCAO_BUSCA = 0;
     // The sheet was edited since it was built.
     bool FL_PLANILHA_ALTERADA = false;
+    // The equipment columns of the sheet, in column order (filled by the sheet build).
+    QVector<ColunaEquipamento> ColunasPlanilha;
 
     // Modes 3, 4 and 5: the read-only totals views.
     bool IsBuscaTotal() const;
@@ -43,6 +50,14 @@ public:
     void Form_Load();
     // Run when the screen becomes active: without any company it offers nothing.
     void Form_Activate();
+
+    // The ini section of the entry that the header names (the month chosen, or typed when
+    // none is chosen).
+    QString SecaoLancamento() const;
+    // Stores the ticks of the list of equipment out of operation under the section; when the
+    // sheet showed one equipment type, the entry's other stored marks stay. False when the
+    // ini file could not be written.
+    bool GravaEquipamentosForaOperacao(const QString& secao);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -92,12 +107,29 @@ private:
     void CarregaLstEquipamentoEmpresa(int codEmpresa);
     void CarregaSiglaEmpresa(int codEmpresa);
 
-    // The sheet for the chosen header (labels, columns, Total, computed rows).
+    // The sheet for the chosen header: labels, one column per equipment type with its stored
+    // values or sums, Total, computed rows, looks, and the marks of equipment out of operation.
     void MontaPlanilha();
+    // Values load in modes 1 to 4 once the lists that the mode names are chosen.
+    bool CondicaoCarga() const;
+    FiltroValores FiltroCarga() const;
     // The read-only "Total Geral" view of the chosen company and month.
     void MontaPlanilhaTotalGeral();
-    // Closes the cell editor without writing.
+
+    // Equipment out of operation.
+    void CarregaLstEquipamentos(const QList<EquipamentoEmpresa>& equipamentos);
+    void RestauraEquipamentosForaOperacao();
+    void LstEquipamentos_ItemCheck(int indice);
+    // The equipment of the sheet column is ticked as out of operation.
+    bool ColunaForaOperacao(int coluna) const;
+
+    // Cell editor and grid events (none acts in the totals views).
+    void EditaCelula(int codigo);
     void CancelaEdicao();
+    void GridDados_DblClick();
+    void GridDados_KeyPress(int codigo);
+    void GridDados_LeaveCell();
+    void GridDados_Scroll();
     // Shows the search dialog, which sets the mode and the header lists.
     void MostraLocalizar();
 
@@ -107,8 +139,14 @@ private:
     bool redeDomestica() const;
     static void focaSePossivel(QWidget* controle);
 
+    // Role of LstEquipamento's items that holds the type beside the equipment's code.
+    static constexpr int PapelTipoEquipamento = Qt::UserRole + 1;
+
     std::unique_ptr<Ui::EntradaDados> ui;
     std::unique_ptr<QObject> m_filtro;
+    std::unique_ptr<EditorCelula> m_editor;
+    // The last sheet showed one equipment type rather than "Todos".
+    bool m_umTipo = false;
     int CodEmpresaAtual = 0;
     int CodEmpresaAnterior = 0;
     bool m_ativada = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "economic/ListasEconomicas.h"
 #include "economic/PlanilhaEconomica.h"
 
 #include <QColor>
+#include <optional>
 
 class GradeFlex;
 
@@ -21,6 +23,13 @@ public:
     void montaRotulos();
     // Adds a data column with its centred head; returns its number.
     int adicionaColuna(const QString& cabecalho, int larguraTwips);
+    // Adds the column of an equipment type: its head ("B737  PAX"), its width, and its
+    // (equipment, type) pair kept in the head; returns its number.
+    int adicionaEquipamento(const EquipamentoEmpresa& equipamento);
+    // The equipment type of a column, or nothing (labels, Total, a cleared sheet).
+    std::optional<EquipamentoEmpresa> equipamento(int coluna) const;
+    // A stored value: right-aligned, in the value format.
+    void escreveValor(int linha, int coluna, double valor);
     // Headings and computed rows bold on the accent colour in every data column.
     void destacaLinhas();
 

@@ -19,6 +19,12 @@ struct EquipamentoEmpresa {
     QString tipo;
 };
 
+// The same equipment type: equipment code and type, whatever the texts shown for them.
+inline bool mesmoPar(const EquipamentoEmpresa& a, const EquipamentoEmpresa& b)
+{
+    return a.codigo == b.codigo && a.tipo == b.tipo;
+}
+
 // What the economic screen's header lists show, read from the database. Each call opens and
 // closes its own connection (the equipment types use the shared one) and throws on failure.
 namespace ListasEconomicas {

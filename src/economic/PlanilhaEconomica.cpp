@@ -136,6 +136,23 @@ bool linhaDestacada(int numero)
     return linhaSecao(numero) || linhaCalculada(numero);
 }
 
+bool linhaReceita(int numero)
+{
+    return numero >= 3 && numero <= 11;
+}
+
+bool celulaEditavel(int linha, int coluna, int colunas, bool foraOperacao)
+{
+    if (coluna < 1 || coluna >= colunas - 1 || !linhaEntrada(linha))
+        return false;
+    return !(foraOperacao && linhaReceita(linha));
+}
+
+bool textoAceito(const QString& texto)
+{
+    return texto.trimmed().isEmpty() || LeNumero(texto).has_value();
+}
+
 const QVector<int>& linhasGravadas()
 {
     static const QVector<int> linhas = [] {

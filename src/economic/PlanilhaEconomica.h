@@ -54,6 +54,13 @@ bool linhaCalculada(int numero);
 bool linhaSecao(int numero);
 // Rows whose data cells are bold on the accent colour: the headings and the computed rows.
 bool linhaDestacada(int numero);
+// Revenue rows 3 to 11, zeroed and locked while their equipment is out of operation.
+bool linhaReceita(int numero);
+// A cell the editor may open: an input row of an equipment column (of a sheet with that many
+// columns, the last being Total), and no revenue row of an equipment out of operation.
+bool celulaEditavel(int linha, int coluna, int colunas, bool foraOperacao);
+// A text the editor may write: blank (empties the cell) or a number.
+bool textoAceito(const QString& texto);
 // The 31 stored rows in the order of the detail columns (3 to 12, 14 to 23, 25 to 28, 30 to 36).
 const QVector<int>& linhasGravadas();
 

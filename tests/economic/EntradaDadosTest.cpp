@@ -289,7 +289,7 @@ TEST_F(EntradaDadosTest, SheetOfAllTypesWithHeadsLooksAndZeros)
     EXPECT_TRUE(g->cellFontItalic(24, 0) && g->cellBackColor(24, 0) == Destaque);
     EXPECT_TRUE(g->cellFontBold(35, 0) && !g->cellFontItalic(35, 0));
     EXPECT_EQ(g->cellBackColor(3, 0), QColor(Qt::white));
-    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Row(), 3); // inclusion: the editor opens on the first input cell
     EXPECT_EQ(g->Col(), 1);
     EXPECT_TRUE(habilitado("cmdImprimir"));
     EXPECT_TRUE(habilitado("BtMaximizar"));

@@ -6,6 +6,7 @@
 #include "platform/Relogio.h"
 #include "platform/VisualizadorAjuda.h"
 #include "shell/Global.h"
+#include "shell/ValidacaoEmpresa.h"
 
 #include <QDir>
 #include <SQLiteCpp/Database.h>
@@ -22,6 +23,7 @@ AmbienteTeste::AmbienteTeste()
     Relogio::fixa(QDateTime(QDate(2007, 12, 13), QTime(10, 0)));
     Programa::defineEncerramento([](int codigo) { throw Programa::Encerrado { codigo }; });
     InstalaErroFatal();
+    ValidacaoEmpresa::esvazia();
     VisualizadorAjuda::defineLancador(
         [this](const QString& p, const QStringList& a) { ajudas.append({ p, a }); });
     Impressora::defineEscolha([this](QWidget*) -> std::unique_ptr<Impressora> {
@@ -45,6 +47,7 @@ AmbienteTeste::~AmbienteTeste()
     VisualizadorAjuda::defineLancador({});
     Impressora::defineEscolha({});
     CursorNormal();
+    ValidacaoEmpresa::esvazia();
 }
 
 QString AmbienteTeste::pasta() const { return m_pasta.path(); }

@@ -1,0 +1,57 @@
+#include "economic/EquipamentosForaOperacao.h"
+
+#include "economic/ListasEconomicas.h"
+#include "shell/Global.h"
+#include "shell/Sistema.h"
+
+namespace EquipamentosForaOperacao {
+
+namespace {
+const QString Chave = QStringLiteral("EQUIPAMENTOS");
+const QChar Separador = u';';
+} // namespace
+
+QString Nome(const EquipamentoEmpresa& equipamento)
+{
+    return equipamento.icao + u' ' + equipamento.tipo;
+}
+
+QString Secao(const ChaveLancamento& chave)
+{
+    QString secao = QString::number(chave.codEmpresa) + chave.mesAno + QString::number(chave.codRede);
+    // Decided by the network, not by the state of the screen's lists.
+    if (chave.codRede == Sistema::CodRedeInternacional()) {
+        if (chave.codArea)
+            secao += QString::number(*chave.codArea);
+        if (chave.codLinha)
+            secao += QString::number(*chave.codLinha);
+    }
+    return secao + QString::number(chave.codServico);
+}
+
+QStringList RetornaEquipamentosForaOperacao(const QString& secao)
+{
+    const QString valor = LeIni(secao, Chave, ArquivoIniPrograma());
+    if (valor.isEmpty())
+        return {};
+    return valor.split(Separador);
+}
+
+bool GravaEquipamentosForaOperacao(const QString& secao, const QStringList& nomes)
+{
+    std::optional<QString> valor;
+    if (!nomes.isEmpty())
+        valor = nomes.join(Separador);
+    return GravaIni(secao, Chave, valor, ArquivoIniPrograma());
+}
+
+QStringList Mescla(const QStringList& armazenados, const QStringList& mostrados, const QStringList& marcados)
+{
+    QStringList nomes;
+    for (const auto& n : armazenados)
+        if (!n.isEmpty() && !mostrados.contains(n) && !nomes.contains(n))
+            nomes << n;
+    return nomes << marcados;
+}
+
+} // namespace EquipamentosForaOperacao

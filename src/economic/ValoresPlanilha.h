@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+// Which stored economic rows an equipment column of the sheet shows: the browsed entry's detail
+// row, or in the totals views the sum over the entries of the company, month and network.
+// Only the parts given become conditions.
+struct FiltroValores {
+    bool soma = false;
+    int codEmpresa = 0;
+    QString mesAno; // "MM/YYYY"
+    std::optional<int> codRede;
+    std::optional<int> codArea;
+    std::optional<int> codLinha;
+    std::optional<int> codServico;
+};
+
+// Reads the stored values of the sheet's columns, one query per equipment type, on a
+// connection of its own held for the whole build.
+class ValoresPlanilha {
+public:
+    explicit ValoresPlanilha(FiltroValores filtro);
+    ~ValoresPlanilha();
+
+    // The values of the stored rows of the sheet (PlanilhaEconomica::linhasGravadas order) for
+    // the equipment type; nothing when no row matches (or its first field is null). Throws for
+    // a null among the values or a failing query.
+    std::optional<QVector<double>> valores(int codEquipamento, const QString& tipo);
+
+private:
+    FiltroValores m_filtro;
+    std::unique_ptr<SQLite::Database> m_banco;
+};
