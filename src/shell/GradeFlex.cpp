@@ -1,5 +1,7 @@
 #include "shell/GradeFlex.h"
 
+#include "shell/CabecasFixas.h"
+
 #include "shell/Numeros.h"
 
 #include <QHeaderView>
@@ -66,6 +68,23 @@ GradeFlex::GradeFlex(QWidget* pai)
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GradeFlex::Scroll);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GradeFlex::Scroll);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_cabecas = new CabecasFixas(this);
+}
+
+void GradeFlex::scrollTo(const QModelIndex& indice, ScrollHint dica)
+{
+    QTableWidget::scrollTo(indice, dica);
+    if (!indice.isValid() || celulaFixa(indice.row(), indice.column()))
+        return;
+    const QRect r = visualRect(indice);
+    const int altura = m_cabecas->alturaFixas();
+    const int largura = m_cabecas->larguraFixas();
+    if (r.top() < altura)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (altura - r.top()));
+    if (r.left() < largura)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (largura - r.left()));
 }
 
 bool GradeFlex::antesDeMudar(const QModelIndex& novo)
@@ -101,12 +120,14 @@ void GradeFlex::setFixedRows(int n)
 {
     m_fixasLinhas = n;
     estilizaFixas();
+    m_cabecas->atualiza();
 }
 
 void GradeFlex::setFixedCols(int n)
 {
     m_fixasColunas = n;
     estilizaFixas();
+    m_cabecas->atualiza();
 }
 
 void GradeFlex::estilizaFixas()

@@ -9,6 +9,8 @@
 // never lands on a fixed cell. LeaveCell is emitted before the current cell changes (while
 // Row()/Col() still name the old one); a handler may keep the cell with recusaMudanca().
 // Widths and heights are in twips (15 to a pixel).
+class CabecasFixas;
+
 class GradeFlex : public QTableWidget {
     Q_OBJECT
 public:
@@ -63,6 +65,9 @@ public:
     void recusaMudanca() { m_recusada = true; }
     bool celulaFixa(int linha, int coluna) const { return linha < m_fixasLinhas || coluna < m_fixasColunas; }
 
+    // Keeps a cell out from under the fixed rows and columns.
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+
 Q_SIGNALS:
     void LeaveCell();
     void EnterCell();
@@ -79,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    CabecasFixas* m_cabecas = nullptr;
     friend class SelecaoGradeFlex;
     // From the selection model: true when the change may go on.
     bool antesDeMudar(const QModelIndex& novo);

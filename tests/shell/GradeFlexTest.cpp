@@ -1,6 +1,7 @@
 #include "support/QtGtest.h"
 #include "shell/GradeFlex.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,38 @@ TEST(GradeFlex, ClicksAndTypedCharactersReachTheScreen)
     ASSERT_EQ(teclas.size(), 2);
     EXPECT_EQ(teclas[0][0].toInt(), int('5'));
     EXPECT_EQ(teclas[1][0].toInt(), 13);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GradeFlex, FixedHeadsStayInViewWhileCellsScroll)
+{
+    std::unique_ptr<GradeFlex> g(gradeDe(60, 30));
+    g->resize(300, 200);
+    g->setTextMatrix(0, 5, "B737 PAX");
+    g->setTextMatrix(45, 0, "Resultado");
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    g->setCelulaAtual(45, 20);
+    EXPECT_GT(g->verticalScrollBar()->value(), 0);
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0);
+    // The cell is not hidden under the heads.
+    const QRect r = g->retanguloCelula(45, 20);
+    EXPECT_GE(r.top(), g->rowHeight(0));
+    EXPECT_GE(r.left(), g->columnWidth(0));
+
+    // The head row and column are still painted at the top and left of the view.
+    int cobrindo = 0;
+    for (auto* v : g->findChildren<QTableView*>())
+        if (v->isVisible() && v->geometry().topLeft() == g->viewport()->geometry().topLeft())
+            ++cobrindo;
+    EXPECT_EQ(cobrindo, 3);
+
+    // Moving back up brings the first data row right under the head row.
+    g->setCelulaAtual(1, 1);
+    EXPECT_EQ(g->retanguloCelula(1, 1).top(), g->rowHeight(0));
 }
 
 } // namespace
