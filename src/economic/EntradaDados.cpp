@@ -119,6 +119,9 @@ EntradaDados::EntradaDados(QWidget* pai)
     connect(ui->BtProcurar, &QPushButton::clicked, this, &EntradaDados::BtProcurar_Click);
     connect(ui->BtMaximizar, &QPushButton::clicked, this, &EntradaDados::BtMaximizar_Click);
     connect(ui->BtMinimizar, &QPushButton::clicked, this, &EntradaDados::BtMinimizar_Click);
+    connect(ui->BtSalvar, &QPushButton::clicked, this, &EntradaDados::BtSalvar_Click);
+    connect(ui->BtExcluir, &QPushButton::clicked, this, &EntradaDados::BtExcluir_Click);
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, &EntradaDados::cmdImprimir_Click);
     connect(ui->GridDados, &GradeFlex::DblClick, this, &EntradaDados::GridDados_DblClick);
     connect(ui->GridDados, &GradeFlex::KeyPress, this, &EntradaDados::GridDados_KeyPress);
     connect(ui->GridDados, &GradeFlex::LeaveCell, this, &EntradaDados::GridDados_LeaveCell);
@@ -704,7 +707,3 @@ void EntradaDados::CarregaSiglaEmpresa(int codEmpresa)
 }
 
 // ---- Sheet (its build, the cell editor and the equipment out of operation: EntradaDadosPlanilha.cpp)
-
-void EntradaDados::MontaPlanilhaTotalGeral() { }
-
-void EntradaDados::MostraLocalizar() { }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economic/ChaveLancamento.h"
 #include "economic/ColunaEquipamento.h"
 #include "shell/Tela.h"
 
@@ -132,6 +133,21 @@ private:
     void GridDados_Scroll();
     // Shows the search dialog, which sets the mode and the header lists.
     void MostraLocalizar();
+
+    // Save, delete and printout (EntradaDadosGravacao.cpp).
+    void BtSalvar_Click();
+    void BtExcluir_Click();
+    void cmdImprimir_Click();
+    // What the checks before a save leave: ready to write, refused, an empty sheet the user
+    // keeps (the editor then opens on its first input cell) or drops (the screen reloaded).
+    enum class Conferencia { Pronta, Recusada, PlanilhaVaziaMantida, PlanilhaVaziaDescartada };
+    // The header complete for the mode and network, then the sheet's columns with data.
+    Conferencia ValidaCabecalho();
+    // ColunasPlanilha rebuilt from the columns with data, whose empty input cells get "0,00";
+    // an empty sheet asks whether to drop the entry.
+    Conferencia ValidaPlanilha();
+    // The entry key of the header lists, with the month given.
+    ChaveLancamento ChaveCabecalho(const QString& mesAno) const;
 
     // Runs a handler; a failure shows "Não foi possível carregar o formulário.".
     void protegido(const std::function<void()>& acao);

@@ -9,6 +9,7 @@
 #include "shell/ValidacaoEmpresa.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -91,6 +92,23 @@ protected:
         lista("LstRede")->selecionaDado(rede);
         escolhe("LstEmpresa", 1);
         escolhe("LstMesAno", mes);
+    }
+    // As the search dialog leaves the screen for "Total Geral" (mode 5), before a company is chosen.
+    void buscaTotalGeral()
+    {
+        tela->Form_Load();
+        tela->FL_INCLUSAO_FORM = false;
+        tela->FL_OPCAO_BUSCA = 5;
+        lista("LstRede")->Clear();
+        tela->RetornaLstEmpresa(0);
+        tela->findChild<QLabel*>(QStringLiteral("LblTitulo"))->setText(QStringLiteral("Busca: Total Geral"));
+        lista("LstMesAno")->setEnabled(false);
+        lista("LstMesAno")->show();
+        auto* mes = tela->findChild<QLineEdit*>(QStringLiteral("TxMesAno"));
+        mes->setEnabled(false);
+        mes->hide();
+        botao("BtExcluir")->setEnabled(false);
+        botao("BtSalvar")->setEnabled(false);
     }
 
     // Keys typed on whatever has the focus (the grid, then the editor it opened).
