@@ -11,6 +11,12 @@ ImpressoraGravadora::ImpressoraGravadora(
 {
 }
 
+ImpressoraGravadora::~ImpressoraGravadora()
+{
+    if (aoDestruir)
+        aoDestruir(*this);
+}
+
 QStringList ImpressoraGravadora::textos(int pagina) const
 {
     QStringList t;

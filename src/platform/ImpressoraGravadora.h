@@ -3,6 +3,7 @@
 #include "platform/Impressora.h"
 
 #include <QList>
+#include <functional>
 
 // Test printer with fixed metrics: every character as wide as largura, every line alta
 // linha; records what each page holds.
@@ -17,6 +18,11 @@ public:
 
     ImpressoraGravadora(double larguraArea = 11000, double alturaArea = 15000, double larguraCaractere = 100,
         double alturaLinha = 200);
+    ImpressoraGravadora(const ImpressoraGravadora&) = default;
+    ~ImpressoraGravadora() override;
+
+    // Called with the printer as it stands when it is destroyed (the code under test owns it).
+    std::function<void(const ImpressoraGravadora&)> aoDestruir;
 
     const QList<QList<Texto>>& paginas() const { return m_paginas; }
     // Texts of a page (from 1) in printing order.

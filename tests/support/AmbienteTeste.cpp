@@ -31,6 +31,12 @@ AmbienteTeste::AmbienteTeste()
             return nullptr;
         auto i = std::make_unique<ImpressoraGravadora>();
         impressoras.append(i.get());
+        i->aoDestruir = [this](const ImpressoraGravadora& fim) {
+            impressoras.removeAll(const_cast<ImpressoraGravadora*>(&fim));
+            ImpressoraGravadora copia(fim);
+            copia.aoDestruir = nullptr;
+            impressas.append(copia);
+        };
         return i;
     });
 }

@@ -41,8 +41,10 @@ public:
         QStringList argumentos;
     };
     QList<Ajuda> ajudas;
-    // The printers the code under test chose, in order (owned by that code).
+    // The printers the code under test chose, in order (owned by that code: valid while it
+    // keeps them), and a copy of each as it stood when that code let it go.
     QList<ImpressoraGravadora*> impressoras;
+    QList<ImpressoraGravadora> impressas;
     // When set, choosing a printer answers "cancelled".
     bool cancelaImpressora = false;
 
