@@ -16,8 +16,8 @@ namespace ArquivoBanco {
 QString nomeCopia(const QString& arquivoBanco, const QDate& dia)
 {
     const QFileInfo info(arquivoBanco);
-    return info.dir().filePath(info.completeBaseName() + u'_' + dia.toString(QStringLiteral("ddMMyyyy")) + u'.'
-        + info.suffix());
+    return info.dir().filePath(
+        info.completeBaseName() + u'_' + dia.toString(QStringLiteral("ddMMyyyy")) + u'.' + info.suffix());
 }
 
 QString nomeTrabalho(const QString& arquivoBanco)

@@ -10,16 +10,16 @@
 
 namespace Banco {
 namespace {
-    std::unique_ptr<SQLite::Database>& conexaoCompartilhada()
-    {
-        static std::unique_ptr<SQLite::Database> c;
-        return c;
-    }
-    TratadorFatal& tratadorFatal()
-    {
-        static TratadorFatal t;
-        return t;
-    }
+std::unique_ptr<SQLite::Database>& conexaoCompartilhada()
+{
+    static std::unique_ptr<SQLite::Database> c;
+    return c;
+}
+TratadorFatal& tratadorFatal()
+{
+    static TratadorFatal t;
+    return t;
+}
 } // namespace
 
 QString& StringConexao()
@@ -38,7 +38,10 @@ std::unique_ptr<SQLite::Database> abre(const QString& arquivo)
     return banco;
 }
 
-std::unique_ptr<SQLite::Database> abre() { return abre(StringConexao()); }
+std::unique_ptr<SQLite::Database> abre()
+{
+    return abre(StringConexao());
+}
 
 SQLite::Database& Conexao()
 {
@@ -47,7 +50,10 @@ SQLite::Database& Conexao()
     return *conexaoCompartilhada();
 }
 
-bool conexaoAberta() { return conexaoCompartilhada() != nullptr; }
+bool conexaoAberta()
+{
+    return conexaoCompartilhada() != nullptr;
+}
 
 bool AbreConexao()
 {
@@ -95,7 +101,10 @@ bool AbreRecordset(const QString& sql, const QVariantList& parametros, Recordset
     return false;
 }
 
-void FechaRecordset(Recordset* recordset) { (recordset ? *recordset : Consulta()).fecha(); }
+void FechaRecordset(Recordset* recordset)
+{
+    (recordset ? *recordset : Consulta()).fecha();
+}
 
 int executa(SQLite::Database& banco, const QString& sql, const QVariantList& parametros)
 {
@@ -117,9 +126,15 @@ Erro& ErroPendente()
     return e;
 }
 
-void LimpaErro() { ErroPendente() = {}; }
+void LimpaErro()
+{
+    ErroPendente() = {};
+}
 
-void defineErroFatal(TratadorFatal tratador) { tratadorFatal() = std::move(tratador); }
+void defineErroFatal(TratadorFatal tratador)
+{
+    tratadorFatal() = std::move(tratador);
+}
 
 void erroFatal(const QString& texto)
 {

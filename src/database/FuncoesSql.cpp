@@ -50,8 +50,14 @@ void parteData(sqlite3_context* ctx, sqlite3_value* v, bool ano)
     sqlite3_result_int(ctx, ano ? a : mes);
 }
 
-void year(sqlite3_context* ctx, int, sqlite3_value** argv) { parteData(ctx, argv[0], true); }
-void month(sqlite3_context* ctx, int, sqlite3_value** argv) { parteData(ctx, argv[0], false); }
+void year(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    parteData(ctx, argv[0], true);
+}
+void month(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    parteData(ctx, argv[0], false);
+}
 
 } // namespace
 

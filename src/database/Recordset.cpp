@@ -70,9 +70,15 @@ void Recordset::moveNext()
     m_fim = !m_comando->executeStep();
 }
 
-int Recordset::colunas() const { return m_comando ? m_comando->getColumnCount() : 0; }
+int Recordset::colunas() const
+{
+    return m_comando ? m_comando->getColumnCount() : 0;
+}
 
-QString Recordset::nomeColuna(int i) const { return QString::fromUtf8(m_comando->getColumnName(i)); }
+QString Recordset::nomeColuna(int i) const
+{
+    return QString::fromUtf8(m_comando->getColumnName(i));
+}
 
 int Recordset::indice(const QString& nome) const
 {

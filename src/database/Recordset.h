@@ -8,7 +8,7 @@
 namespace SQLite {
 class Database;
 class Statement;
-}
+} // namespace SQLite
 
 // A forward-only, read-only walk over a query's rows, in the original record set's shape:
 // after opening it stands on the first row (or at its end), moveNext steps on.

@@ -50,7 +50,10 @@ std::optional<QString> nomeChave(const QString& linha)
     return linha.left(igual).trimmed();
 }
 
-bool mesmoNome(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool mesmoNome(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // [inicio, fim) of the lines after the section's heading; inicio -1 when absent.
 std::pair<int, int> faixaSecao(const QStringList& linhas, const QString& secao)

@@ -5,14 +5,17 @@
 #include <QRegularExpression>
 
 namespace {
-QStringList linhas(const QString& texto) { return texto.split(QRegularExpression(QStringLiteral("\r\n|\n"))); }
+QStringList linhas(const QString& texto)
+{
+    return texto.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+}
 
 Impressora::Escolha& escolhaAtual()
 {
     static Impressora::Escolha e;
     return e;
 }
-}
+} // namespace
 
 double Impressora::larguraTexto(const QString& texto) const
 {
@@ -22,7 +25,10 @@ double Impressora::larguraTexto(const QString& texto) const
     return maior;
 }
 
-double Impressora::alturaTexto(const QString& texto) const { return alturaLinha() * linhas(texto).size(); }
+double Impressora::alturaTexto(const QString& texto) const
+{
+    return alturaLinha() * linhas(texto).size();
+}
 
 void Impressora::imprime(const QString& texto, bool ficaNaLinha)
 {
@@ -48,9 +54,15 @@ void Impressora::novaPagina()
     m_y = 0;
 }
 
-void Impressora::fimDocumento() { termina(); }
+void Impressora::fimDocumento()
+{
+    termina();
+}
 
-void Impressora::cancelaDocumento() { cancela(); }
+void Impressora::cancelaDocumento()
+{
+    cancela();
+}
 
 void Impressora::defineFonte(const QString& nome, double tamanho, bool negrito)
 {
@@ -85,4 +97,7 @@ std::unique_ptr<Impressora> Impressora::escolhe(QWidget* pai)
     return ImpressoraQt::escolheComDialogo(pai);
 }
 
-void Impressora::defineEscolha(Escolha escolha) { escolhaAtual() = std::move(escolha); }
+void Impressora::defineEscolha(Escolha escolha)
+{
+    escolhaAtual() = std::move(escolha);
+}

@@ -50,9 +50,15 @@ QSizeF ImpressoraGravadora::area() const
     return { m_larguraArea, m_alturaArea };
 }
 
-double ImpressoraGravadora::larguraLinha(const QString& linha) const { return linha.size() * m_larguraCaractere; }
+double ImpressoraGravadora::larguraLinha(const QString& linha) const
+{
+    return linha.size() * m_larguraCaractere;
+}
 
-double ImpressoraGravadora::alturaLinha() const { return m_alturaLinha; }
+double ImpressoraGravadora::alturaLinha() const
+{
+    return m_alturaLinha;
+}
 
 void ImpressoraGravadora::desenha(double x, double y, const QString& linha)
 {
@@ -63,8 +69,17 @@ void ImpressoraGravadora::desenha(double x, double y, const QString& linha)
     m_paginas.last().append(Texto { x, y, linha, fonteNegrito() });
 }
 
-void ImpressoraGravadora::iniciaPaginaNova() { m_paginas.append(QList<Texto>()); }
+void ImpressoraGravadora::iniciaPaginaNova()
+{
+    m_paginas.append(QList<Texto>());
+}
 
-void ImpressoraGravadora::termina() { m_terminado = true; }
+void ImpressoraGravadora::termina()
+{
+    m_terminado = true;
+}
 
-void ImpressoraGravadora::cancela() { m_cancelado = true; }
+void ImpressoraGravadora::cancela()
+{
+    m_cancelado = true;
+}

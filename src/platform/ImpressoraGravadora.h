@@ -16,8 +16,8 @@ public:
         bool negrito;
     };
 
-    ImpressoraGravadora(double larguraArea = 11000, double alturaArea = 15000, double larguraCaractere = 100,
-        double alturaLinha = 200);
+    ImpressoraGravadora(
+        double larguraArea = 11000, double alturaArea = 15000, double larguraCaractere = 100, double alturaLinha = 200);
     ImpressoraGravadora(const ImpressoraGravadora&) = default;
     ~ImpressoraGravadora() override;
 

@@ -33,9 +33,15 @@ std::unique_ptr<ImpressoraQt> ImpressoraQt::paraPdf(const QString& arquivo)
     return std::make_unique<ImpressoraQt>(std::move(impressora));
 }
 
-double ImpressoraQt::paraTwips(double px) const { return px * 1440.0 / m_impressora->resolution(); }
+double ImpressoraQt::paraTwips(double px) const
+{
+    return px * 1440.0 / m_impressora->resolution();
+}
 
-double ImpressoraQt::paraPixels(double twips) const { return twips * m_impressora->resolution() / 1440.0; }
+double ImpressoraQt::paraPixels(double twips) const
+{
+    return twips * m_impressora->resolution() / 1440.0;
+}
 
 QSizeF ImpressoraQt::area() const
 {
@@ -48,7 +54,10 @@ double ImpressoraQt::larguraLinha(const QString& linha) const
     return paraTwips(QFontMetricsF(m_fonte, m_impressora.get()).horizontalAdvance(linha));
 }
 
-double ImpressoraQt::alturaLinha() const { return paraTwips(QFontMetricsF(m_fonte, m_impressora.get()).height()); }
+double ImpressoraQt::alturaLinha() const
+{
+    return paraTwips(QFontMetricsF(m_fonte, m_impressora.get()).height());
+}
 
 bool ImpressoraQt::garantePintor()
 {
@@ -106,8 +115,11 @@ void ImpressoraQt::aplicaFonte()
 
 void ImpressoraQt::aplicaOrientacao()
 {
-    m_impressora->setPageOrientation(orientacao() == Orientacao::Paisagem ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+    m_impressora->setPageOrientation(
+        orientacao() == Orientacao::Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void ImpressoraQt::aplicaCopias() { m_impressora->setCopyCount(copias()); }
+void ImpressoraQt::aplicaCopias()
+{
+    m_impressora->setCopyCount(copias());
+}

@@ -9,6 +9,12 @@ InstanciaUnica::InstanciaUnica(const QString& arquivoTrava)
     m_trava->setStaleLockTime(0);
 }
 
-bool InstanciaUnica::adquire() { return m_trava->isLocked() || m_trava->tryLock(0); }
+bool InstanciaUnica::adquire()
+{
+    return m_trava->isLocked() || m_trava->tryLock(0);
+}
 
-QString InstanciaUnica::travaPadrao() { return QDir::temp().filePath(QStringLiteral("tabulor.lock")); }
+QString InstanciaUnica::travaPadrao()
+{
+    return QDir::temp().filePath(QStringLiteral("tabulor.lock"));
+}

@@ -1,8 +1,14 @@
 #include "platform/MensagemRoteiro.h"
 
-MensagemRoteiro::MensagemRoteiro() { Mensagem::defineApresentador(this); }
+MensagemRoteiro::MensagemRoteiro()
+{
+    Mensagem::defineApresentador(this);
+}
 
-MensagemRoteiro::~MensagemRoteiro() { Mensagem::defineApresentador(nullptr); }
+MensagemRoteiro::~MensagemRoteiro()
+{
+    Mensagem::defineApresentador(nullptr);
+}
 
 Mensagem::Resposta MensagemRoteiro::apresenta(const Mensagem::Pedido& pedido)
 {

@@ -14,7 +14,7 @@ std::function<void(int)>& encerramentoDefinido()
     static std::function<void(int)> f;
     return f;
 }
-}
+} // namespace
 
 namespace Programa {
 
@@ -25,7 +25,10 @@ QString pasta()
     return QCoreApplication::applicationDirPath();
 }
 
-void definePasta(const QString& p) { pastaDefinida() = p; }
+void definePasta(const QString& p)
+{
+    pastaDefinida() = p;
+}
 
 void encerra(int codigo)
 {
@@ -35,6 +38,9 @@ void encerra(int codigo)
     std::_Exit(codigo);
 }
 
-void defineEncerramento(std::function<void(int)> f) { encerramentoDefinido() = std::move(f); }
+void defineEncerramento(std::function<void(int)> f)
+{
+    encerramentoDefinido() = std::move(f);
+}
 
 } // namespace Programa

@@ -8,7 +8,7 @@ VisualizadorAjuda::Lancador& lancadorAtual()
     static VisualizadorAjuda::Lancador l;
     return l;
 }
-}
+} // namespace
 
 namespace VisualizadorAjuda {
 
@@ -29,6 +29,9 @@ void abre(const QString& arquivo, std::optional<int> contexto)
     QProcess::startDetached(QStringLiteral("xchm"), argumentos);
 }
 
-void defineLancador(Lancador lancador) { lancadorAtual() = std::move(lancador); }
+void defineLancador(Lancador lancador)
+{
+    lancadorAtual() = std::move(lancador);
+}
 
 } // namespace VisualizadorAjuda

@@ -17,8 +17,8 @@ CabecasFixas::CabecasFixas(GradeFlex* grade)
 
     connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, m_linhas->horizontalScrollBar(),
         &QScrollBar::setValue);
-    connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, m_colunas->verticalScrollBar(),
-        &QScrollBar::setValue);
+    connect(
+        grade->verticalScrollBar(), &QScrollBar::valueChanged, m_colunas->verticalScrollBar(), &QScrollBar::setValue);
     connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { atualiza(); });
     connect(grade->verticalHeader(), &QHeaderView::sectionResized, this, [this] { atualiza(); });
     connect(grade->model(), &QAbstractItemModel::rowsInserted, this, [this] { atualiza(); });

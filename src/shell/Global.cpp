@@ -64,7 +64,10 @@ void ErroFatal(const QString& textoDado)
     Programa::encerra(1);
 }
 
-void InstalaErroFatal() { Banco::defineErroFatal([](const QString& texto) { ErroFatal(texto); }); }
+void InstalaErroFatal()
+{
+    Banco::defineErroFatal([](const QString& texto) { ErroFatal(texto); });
+}
 
 QString LeIni(const QString& secao, const QString& chave, const QString& arquivo)
 {
@@ -81,4 +84,7 @@ QString VersaoTexto()
     return QStringLiteral("%1.%2.%3").arg(TABULOR_VERSAO_MAIOR).arg(TABULOR_VERSAO_MENOR).arg(TABULOR_VERSAO_REVISAO);
 }
 
-QString ArquivoIniPrograma() { return QDir(Programa::pasta()).filePath(QStringLiteral("Tabulor.ini")); }
+QString ArquivoIniPrograma()
+{
+    return QDir(Programa::pasta()).filePath(QStringLiteral("Tabulor.ini"));
+}

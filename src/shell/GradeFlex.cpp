@@ -13,7 +13,7 @@
 namespace {
 constexpr int TwipsPorPixel = 15;
 const QColor CorFixa(0xd4, 0xd0, 0xc8);
-}
+} // namespace
 
 // Sees every change of the current cell before it happens.
 class SelecaoGradeFlex : public QItemSelectionModel {
@@ -164,11 +164,20 @@ QString GradeFlex::TextMatrix(int linha, int coluna) const
     return i ? i->text() : QString();
 }
 
-void GradeFlex::setTextMatrix(int linha, int coluna, const QString& texto) { celula(linha, coluna)->setText(texto); }
+void GradeFlex::setTextMatrix(int linha, int coluna, const QString& texto)
+{
+    celula(linha, coluna)->setText(texto);
+}
 
-void GradeFlex::setCelulaAtual(int linha, int coluna) { setCurrentCell(linha, coluna); }
+void GradeFlex::setCelulaAtual(int linha, int coluna)
+{
+    setCurrentCell(linha, coluna);
+}
 
-int GradeFlex::TopRow() const { return rowAt(0); }
+int GradeFlex::TopRow() const
+{
+    return rowAt(0);
+}
 
 void GradeFlex::setTopRow(int linha)
 {
@@ -176,7 +185,10 @@ void GradeFlex::setTopRow(int linha)
         scrollTo(model()->index(linha, std::max(0, currentColumn())), QAbstractItemView::PositionAtTop);
 }
 
-void GradeFlex::setCellBackColor(int linha, int coluna, const QColor& cor) { celula(linha, coluna)->setBackground(cor); }
+void GradeFlex::setCellBackColor(int linha, int coluna, const QColor& cor)
+{
+    celula(linha, coluna)->setBackground(cor);
+}
 
 QColor GradeFlex::cellBackColor(int linha, int coluna) const
 {
@@ -184,7 +196,10 @@ QColor GradeFlex::cellBackColor(int linha, int coluna) const
     return i ? i->background().color() : QColor();
 }
 
-void GradeFlex::setCellForeColor(int linha, int coluna, const QColor& cor) { celula(linha, coluna)->setForeground(cor); }
+void GradeFlex::setCellForeColor(int linha, int coluna, const QColor& cor)
+{
+    celula(linha, coluna)->setForeground(cor);
+}
 
 void GradeFlex::setCellFontBold(int linha, int coluna, bool negrito)
 {
@@ -225,13 +240,25 @@ Qt::Alignment GradeFlex::cellAlignment(int linha, int coluna) const
     return i ? Qt::Alignment(i->textAlignment()) : Qt::Alignment();
 }
 
-void GradeFlex::setColWidth(int coluna, int twips) { setColumnWidth(coluna, twips / TwipsPorPixel); }
+void GradeFlex::setColWidth(int coluna, int twips)
+{
+    setColumnWidth(coluna, twips / TwipsPorPixel);
+}
 
-int GradeFlex::colWidth(int coluna) const { return columnWidth(coluna) * TwipsPorPixel; }
+int GradeFlex::colWidth(int coluna) const
+{
+    return columnWidth(coluna) * TwipsPorPixel;
+}
 
-void GradeFlex::setRowHeight(int linha, int twips) { QTableWidget::setRowHeight(linha, std::max(1, twips / TwipsPorPixel)); }
+void GradeFlex::setRowHeight(int linha, int twips)
+{
+    QTableWidget::setRowHeight(linha, std::max(1, twips / TwipsPorPixel));
+}
 
-QRect GradeFlex::retanguloCelula(int linha, int coluna) const { return visualRect(model()->index(linha, coluna)); }
+QRect GradeFlex::retanguloCelula(int linha, int coluna) const
+{
+    return visualRect(model()->index(linha, coluna));
+}
 
 void GradeFlex::Clear()
 {
@@ -271,8 +298,8 @@ void GradeFlex::keyPressEvent(QKeyEvent* evento)
 {
     const QString texto = evento->text();
     const bool navegacao = evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
-    if (!navegacao && texto.size() == 1 && (texto[0].isPrint() || texto[0] == u'\r' || texto[0] == u'\x1b'
-                                               || texto[0] == u'\b')) {
+    if (!navegacao && texto.size() == 1
+        && (texto[0].isPrint() || texto[0] == u'\r' || texto[0] == u'\x1b' || texto[0] == u'\b')) {
         Q_EMIT KeyPress(texto[0].unicode());
         evento->accept();
         return;

@@ -21,7 +21,7 @@ std::optional<bool> temLinha(const QString& sql)
     Banco::FechaRecordset();
     return tem;
 }
-}
+} // namespace
 
 EstadoMenus ConsultaMenus()
 {
@@ -42,4 +42,7 @@ void HabilitaMenus()
         aplicacao()(estado);
 }
 
-void DefineAplicacaoMenus(std::function<void(const EstadoMenus&)> aplica) { aplicacao() = std::move(aplica); }
+void DefineAplicacaoMenus(std::function<void(const EstadoMenus&)> aplica)
+{
+    aplicacao() = std::move(aplica);
+}

@@ -18,8 +18,14 @@ int& CodRedeInternacional()
     return c;
 }
 
-QString ArquivoAjuda() { return QDir(Programa::pasta()).filePath(QStringLiteral("TabulorHelp.chm")); }
+QString ArquivoAjuda()
+{
+    return QDir(Programa::pasta()).filePath(QStringLiteral("TabulorHelp.chm"));
+}
 
-QString ArquivoBancoPrograma() { return QDir(Programa::pasta()).filePath(QStringLiteral("Data/Tabulor.db")); }
+QString ArquivoBancoPrograma()
+{
+    return QDir(Programa::pasta()).filePath(QStringLiteral("Data/Tabulor.db"));
+}
 
 } // namespace Sistema

@@ -15,7 +15,10 @@ Tela::Tela(QWidget* pai, int contextoAjuda)
     qApp->installEventFilter(this);
 }
 
-Tela::~Tela() { qApp->removeEventFilter(this); }
+Tela::~Tela()
+{
+    qApp->removeEventFilter(this);
+}
 
 bool Tela::eventFilter(QObject* objeto, QEvent* evento)
 {

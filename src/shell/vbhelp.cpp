@@ -17,4 +17,7 @@ vbhelp& Ajuda()
     return a;
 }
 
-void MostraAjuda(int contexto) { Ajuda().Show(Sistema::ArquivoAjuda(), QStringLiteral("TabulorHelp"), contexto); }
+void MostraAjuda(int contexto)
+{
+    Ajuda().Show(Sistema::ArquivoAjuda(), QStringLiteral("TabulorHelp"), contexto);
+}

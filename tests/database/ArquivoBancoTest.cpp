@@ -33,8 +33,8 @@ TEST_F(ArquivoBancoTest, SameDayCopyIsReplacedNextDayAddsOne)
 
 TEST_F(ArquivoBancoTest, CopyOfAMissingDatabaseIsAFatalStop)
 {
-    EXPECT_THROW(ArquivoBanco::CopiaBanco(amb.pasta() + "/Data/Nada.db", amb.pasta() + "/Data/c.db"),
-        Programa::Encerrado);
+    EXPECT_THROW(
+        ArquivoBanco::CopiaBanco(amb.pasta() + "/Data/Nada.db", amb.pasta() + "/Data/c.db"), Programa::Encerrado);
     EXPECT_TRUE(amb.mensagens.ultimoTexto().endsWith(QStringLiteral("\rBanco de Dados não foi Localizado!")));
 }
 

@@ -36,9 +36,11 @@ TEST_F(BancoTest, ShippedDatabaseHasTheCoreTablesColumnsAndNetworks)
         { "dadoEconomico_Cabecalho",
             { "codDadosEconomico", "codEmpresa", "mesAnoReferencia", "codRede", "codArea", "codLinha", "codServico" } },
         { "dadoEstatisticoCabecalho",
-            { "codDadoEstatistico", "codEmpresa", "mesAnoReferencia", "codRede", "codArea", "codLinha", "codServico" } },
+            { "codDadoEstatistico", "codEmpresa", "mesAnoReferencia", "codRede", "codArea", "codLinha",
+                "codServico" } },
         { "outraOperacional",
-            { "codOutraOperacional", "codEmpresa", "mesanoReferencia", "receita", "despesa", "totalOutraOperacional" } },
+            { "codOutraOperacional", "codEmpresa", "mesanoReferencia", "receita", "despesa",
+                "totalOutraOperacional" } },
     };
     for (const auto& [tabela, cols] : esperado)
         EXPECT_EQ(colunas(amb, tabela), cols) << tabela.toStdString();
@@ -65,7 +67,8 @@ TEST_F(BancoTest, DetailInsertWithoutResultadoTakesZeroAndKeysOnlyGrow)
     amb.executa("DELETE FROM dadoEconomico_Cabecalho WHERE codDadosEconomico = 2");
     amb.executa("INSERT INTO dadoEconomico_Cabecalho (codEmpresa) VALUES (1)");
     EXPECT_EQ(amb.escalar("SELECT MAX(codDadosEconomico) FROM dadoEconomico_Cabecalho").toInt(), 3);
-    amb.executa("INSERT INTO dadoEconomicoDetalhe (codDadoEconomicoFK, codIcal, tipo, passagem) VALUES (3, 1, 'PAX', 1)");
+    amb.executa(
+        "INSERT INTO dadoEconomicoDetalhe (codDadoEconomicoFK, codIcal, tipo, passagem) VALUES (3, 1, 'PAX', 1)");
     EXPECT_EQ(amb.escalar("SELECT resultado FROM dadoEconomicoDetalhe").toDouble(), 0.0);
 }
 

@@ -1,6 +1,6 @@
-#include "support/QtGtest.h"
 #include "platform/ArquivoIni.h"
 #include "platform/Windows1252.h"
+#include "support/QtGtest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,8 +67,8 @@ TEST_F(ArquivoIniTest, KeepsOtherLinesAndMatchesNamesWithoutCase)
     escreveBruto("; comentario\r\n[Um]\r\nchave=velho\r\noutra=x\r\n\r\n[Dois]\r\nchave=2\r\n");
     ASSERT_TRUE(ArquivoIni::grava(arquivo, "UM", "CHAVE", QStringLiteral("novo")));
     ASSERT_TRUE(ArquivoIni::grava(arquivo, "um", "nova", QStringLiteral("n")));
-    EXPECT_EQ(bruto(),
-        QByteArray("; comentario\r\n[Um]\r\nCHAVE=novo\r\noutra=x\r\nnova=n\r\n\r\n[Dois]\r\nchave=2\r\n"));
+    EXPECT_EQ(
+        bruto(), QByteArray("; comentario\r\n[Um]\r\nCHAVE=novo\r\noutra=x\r\nnova=n\r\n\r\n[Dois]\r\nchave=2\r\n"));
     EXPECT_EQ(ArquivoIni::le(arquivo, "dois", "Chave"), QStringLiteral("2"));
 }
 

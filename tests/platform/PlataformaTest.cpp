@@ -1,7 +1,7 @@
-#include "support/QtGtest.h"
 #include "platform/ImpressoraGravadora.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagem.h"
+#include "support/QtGtest.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -76,6 +76,9 @@ TEST_F(ErroFatalTest, IniProceduresUseTheFileBesideTheProgram)
     EXPECT_EQ(LeIni("503/200712", "EQUIPAMENTOS", ArquivoIniPrograma()), QString());
 }
 
-TEST(VersaoTest, VersionTextFromTheBuild) { EXPECT_EQ(VersaoTexto(), QStringLiteral("1.0.8")); }
+TEST(VersaoTest, VersionTextFromTheBuild)
+{
+    EXPECT_EQ(VersaoTexto(), QStringLiteral("1.0.8"));
+}
 
 } // namespace

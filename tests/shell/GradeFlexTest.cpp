@@ -1,5 +1,5 @@
-#include "support/QtGtest.h"
 #include "shell/GradeFlex.h"
+#include "support/QtGtest.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -1,13 +1,16 @@
-#include "support/QtGtest.h"
-#include "platform/ImpressoraGravadora.h"
 #include "shell/PaginaImpressa.h"
+#include "platform/ImpressoraGravadora.h"
+#include "support/QtGtest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // 10 dashes fit across; lines are 200 high.
-ImpressoraGravadora impressora(double altura = 4000) { return ImpressoraGravadora(1000, altura, 100, 200); }
+ImpressoraGravadora impressora(double altura = 4000)
+{
+    return ImpressoraGravadora(1000, altura, 100, 200);
+}
 
 TEST(PaginaImpressa, HeaderLinesInOrder)
 {

@@ -24,8 +24,7 @@ AmbienteTeste::AmbienteTeste()
     Programa::defineEncerramento([](int codigo) { throw Programa::Encerrado { codigo }; });
     InstalaErroFatal();
     ValidacaoEmpresa::esvazia();
-    VisualizadorAjuda::defineLancador(
-        [this](const QString& p, const QStringList& a) { ajudas.append({ p, a }); });
+    VisualizadorAjuda::defineLancador([this](const QString& p, const QStringList& a) { ajudas.append({ p, a }); });
     Impressora::defineEscolha([this](QWidget*) -> std::unique_ptr<Impressora> {
         if (cancelaImpressora)
             return nullptr;
@@ -56,11 +55,20 @@ AmbienteTeste::~AmbienteTeste()
     ValidacaoEmpresa::esvazia();
 }
 
-QString AmbienteTeste::pasta() const { return m_pasta.path(); }
+QString AmbienteTeste::pasta() const
+{
+    return m_pasta.path();
+}
 
-QString AmbienteTeste::arquivoBanco() const { return QDir(m_pasta.path()).filePath(QStringLiteral("Data/Tabulor.db")); }
+QString AmbienteTeste::arquivoBanco() const
+{
+    return QDir(m_pasta.path()).filePath(QStringLiteral("Data/Tabulor.db"));
+}
 
-QString AmbienteTeste::arquivoIni() const { return QDir(m_pasta.path()).filePath(QStringLiteral("Tabulor.ini")); }
+QString AmbienteTeste::arquivoIni() const
+{
+    return QDir(m_pasta.path()).filePath(QStringLiteral("Tabulor.ini"));
+}
 
 void AmbienteTeste::atualizaEsquema()
 {
@@ -69,7 +77,10 @@ void AmbienteTeste::atualizaEsquema()
         ADD_FAILURE() << "atualização do esquema: " << Banco::ErroPendente().descricao.toStdString();
 }
 
-std::unique_ptr<SQLite::Database> AmbienteTeste::conexao() { return Banco::abre(arquivoBanco()); }
+std::unique_ptr<SQLite::Database> AmbienteTeste::conexao()
+{
+    return Banco::abre(arquivoBanco());
+}
 
 int AmbienteTeste::executa(const QString& sql, const QVariantList& parametros)
 {

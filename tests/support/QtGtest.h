@@ -6,7 +6,10 @@
 #include <QVariant>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << "{ ";
@@ -14,4 +17,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
         *os << '"' << s.toStdString() << "\" ";
     *os << '}';
 }
-inline void PrintTo(const QVariant& v, std::ostream* os) { *os << "QVariant(" << v.toString().toStdString() << ')'; }
+inline void PrintTo(const QVariant& v, std::ostream* os)
+{
+    *os << "QVariant(" << v.toString().toStdString() << ')';
+}
