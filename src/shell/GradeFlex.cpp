@@ -283,13 +283,17 @@ void GradeFlex::mouseReleaseEvent(QMouseEvent* evento)
 {
     notaMouse(evento->position().toPoint());
     QTableWidget::mouseReleaseEvent(evento);
-    if (indexAt(evento->position().toPoint()).isValid())
+    // The release that ends a double click is not a second click.
+    const bool fimDuploClique = m_duploClique;
+    m_duploClique = false;
+    if (!fimDuploClique && indexAt(evento->position().toPoint()).isValid())
         Q_EMIT Click();
 }
 
 void GradeFlex::mouseDoubleClickEvent(QMouseEvent* evento)
 {
     QTableWidget::mouseDoubleClickEvent(evento);
+    m_duploClique = true;
     if (indexAt(evento->position().toPoint()).isValid())
         Q_EMIT DblClick();
 }

@@ -96,6 +96,7 @@ private:
     int m_fixasColunas = 1;
     bool m_recusada = false;
     bool m_mudando = false;
+    bool m_duploClique = false;
     int m_mouseLinha = -1;
     int m_mouseColuna = -1;
 };

@@ -10,6 +10,8 @@
 #include "shell/HabilitaMenus.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -478,6 +480,36 @@ TEST_F(Empresa_EquipamentoTest, CancelAsksOnlyAfterAClickThatLeftAMark)
     EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
     esperaPrimeiroPainel();
     EXPECT_EQ(pares(alfa), QStringList { "B737/PAX" });
+}
+
+// Keys on the company list, a click on a tick box, the buttons and the cells: what a user does.
+TEST_F(Empresa_EquipamentoTest, AUserChoosesTicksRelatesMarksAndSavesThroughTheControls)
+{
+    par(alfa, b737, Pax);
+    abre();
+    empresas()->setFocus();
+    QTest::keyClick(empresas(), Qt::Key_Down);
+    EXPECT_EQ(empresas()->Text(), "Alfa Linhas");
+    EXPECT_EQ(marcados(), QStringList { "B737" });
+    EXPECT_TRUE(habilitado("cmdRelacionar"));
+
+    QListWidgetItem* e190 = linha("E190");
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(lista());
+    opcao.rect = lista()->visualItemRect(e190);
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = lista()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista());
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(marcados(), (QStringList { "B737", "E190" }));
+
+    relaciona();
+    ASSERT_TRUE(naGrade());
+    EXPECT_EQ(estadoGrade(), (QStringList { "B737||X", "E190||" }));
+    alterna("E190", Carga);
+    clica(*tela, "BtSalvar");
+    EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+    EXPECT_EQ(pares(alfa), (QStringList { "B737/PAX", "E190/Carga" }));
+    esperaPrimeiroPainel();
 }
 
 TEST_F(Empresa_EquipamentoTest, TheFirstSavedPairEnablesTheEntryMenus)

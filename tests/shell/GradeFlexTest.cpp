@@ -72,6 +72,14 @@ TEST(GradeFlex, ClicksAndTypedCharactersReachTheScreen)
     EXPECT_EQ(cliques.size(), 1);
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), 1);
+    QSignalSpy duplos(g.get(), &GradeFlex::DblClick);
+    // A double click: the first press and release, then the second press as a double click
+    // and its release, which is no second click.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(cliques.size(), 2) << "a double click is one click and one double click";
+    EXPECT_EQ(duplos.size(), 1);
     QTest::keyClick(g.get(), Qt::Key_5);
     QTest::keyClick(g.get(), Qt::Key_Return);
     ASSERT_EQ(teclas.size(), 2);
