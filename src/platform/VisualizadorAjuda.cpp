@@ -1,5 +1,6 @@
 #include "platform/VisualizadorAjuda.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -18,6 +19,9 @@ void abre(const QString& arquivo, std::optional<int> contexto)
     const int janela = caminho.indexOf(u'>');
     if (janela >= 0)
         caminho = caminho.left(janela);
+    // A missing help file is not reported: the viewer would open on nothing and complain.
+    if (!QFileInfo(caminho).isFile())
+        return;
     QStringList argumentos;
     if (contexto)
         argumentos << QStringLiteral("--contextid=%1").arg(*contexto);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-// Opens the help file in the viewer, detached and owned by no window. The result of the launch
-// is not looked at: no viewer or no file is reported nowhere, as the original ignored it.
+// Opens the help file in the viewer, detached and owned by no window. Nothing is reported when
+// the viewer or the file is missing (without the file the viewer is not started).
 namespace VisualizadorAjuda {
 
 // The help file name may carry a window name after ">", which the viewer does not take.

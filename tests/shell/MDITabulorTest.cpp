@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,14 @@ TEST_F(MDITabulorTest, SairAsksAndEndsOnlyOnYes)
     EXPECT_THROW(janela.Sair(), Programa::Encerrado);
 }
 
+TEST_F(MDITabulorTest, CloseBoxEndsWithoutAQuestion)
+{
+    janela.show();
+    EXPECT_TRUE(janela.close());
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+}
+
 TEST_F(MDITabulorTest, AboutAndTheManual)
 {
     janela.show();
@@ -123,9 +133,18 @@ TEST_F(MDITabulorTest, AboutAndTheManual)
     entrada("mnuSobre")->trigger();
     EXPECT_EQ(titulo, "Sobre o Aplicativo");
 
+    QTest::keyClick(&janela, Qt::Key_F1);
+    EXPECT_TRUE(amb.ajudas.isEmpty()) << "F1 does nothing in the main window";
+
     entrada("mnuAjuda")->trigger();
     ASSERT_EQ(amb.ajudas.size(), 1);
     EXPECT_EQ(amb.ajudas.first().argumentos, QStringList({ "--contextid=10001", amb.pasta() + "/TabulorHelp.chm" }));
+
+    // Without the help file nothing opens and nothing is reported.
+    ASSERT_TRUE(QFile::remove(amb.pasta() + "/TabulorHelp.chm"));
+    entrada("mnuAjuda")->trigger();
+    EXPECT_EQ(amb.ajudas.size(), 1);
+    EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
 }
 
 } // namespace

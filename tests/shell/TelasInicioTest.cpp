@@ -5,11 +5,13 @@
 #include "shell/AcertaBD.h"
 #include "shell/Sobre.h"
 #include "shell/SplashKorvel.h"
+#include "shell/Tela.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -90,6 +92,36 @@ TEST_F(SplashKorvelTest, EachClosingEventShowsTheMainWindowOnce)
         descartaFechadas();
         EXPECT_TRUE(splash.isNull());
     }
+}
+
+using TelaTest = TesteComBanco;
+
+TEST_F(TelaTest, F1OpensTheScreensContextOnlyWithoutShiftCtrlOrAlt)
+{
+    Tela tela(nullptr, 10009);
+    auto* campo = new QLineEdit(&tela);
+    QWidget outra;
+    auto* campoOutra = new QLineEdit(&outra);
+    tela.show();
+
+    const QList<QPair<QWidget*, Qt::KeyboardModifiers>> nada { { campo, Qt::ShiftModifier },
+        { campo, Qt::ControlModifier }, { campo, Qt::AltModifier }, { campo, Qt::ShiftModifier | Qt::AltModifier },
+        { campoOutra, Qt::NoModifier } };
+    for (const auto& [onde, modificadores] : nada)
+        QTest::keyClick(onde, Qt::Key_F1, modificadores);
+    EXPECT_TRUE(amb.ajudas.isEmpty());
+
+    QTest::keyClick(campo, Qt::Key_F1);
+    QTest::keyClick(&tela, Qt::Key_F1);
+    ASSERT_EQ(amb.ajudas.size(), 2);
+    for (const auto& ajuda : amb.ajudas) {
+        EXPECT_EQ(ajuda.programa, "xchm");
+        EXPECT_EQ(ajuda.argumentos, QStringList({ "--contextid=10009", amb.pasta() + "/TabulorHelp.chm" }));
+    }
+    EXPECT_TRUE(campo->text().isEmpty());
+
+    QTest::keyClick(campo, Qt::Key_Escape);
+    EXPECT_TRUE(tela.isVisible()) << "Esc does not close a screen";
 }
 
 using SobreTest = TesteComBanco;

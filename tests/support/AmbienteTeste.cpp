@@ -9,12 +9,15 @@
 #include "shell/ValidacaoEmpresa.h"
 
 #include <QDir>
+#include <QFile>
 #include <SQLiteCpp/Database.h>
 
 AmbienteTeste::AmbienteTeste()
 {
     Programa::definePasta(m_pasta.path());
     QDir(m_pasta.path()).mkpath(QStringLiteral("Data"));
+    // The help file beside the program, so that help launches reach the recording launcher.
+    QFile(QDir(m_pasta.path()).filePath(QStringLiteral("TabulorHelp.chm"))).open(QIODevice::WriteOnly);
     QString erro;
     if (!BancoEntregue::cria(arquivoBanco(), &erro))
         ADD_FAILURE() << "banco de teste: " << erro.toStdString();

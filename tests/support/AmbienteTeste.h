@@ -15,9 +15,9 @@ namespace SQLite {
 class Database;
 }
 
-// A program folder of its own for one test: a fresh copy of the shipped database in Data/,
-// message boxes answered from a script, a fixed clock (13/12/2007 10:00), fatal stops turned
-// into Programa::Encerrado, help launches and printers recorded.
+// A program folder of its own for one test: a fresh copy of the shipped database in Data/ and an
+// empty help file, message boxes answered from a script, a fixed clock (13/12/2007 10:00), fatal
+// stops turned into Programa::Encerrado, help launches and printers recorded.
 class AmbienteTeste {
 public:
     AmbienteTeste();
