@@ -4,7 +4,10 @@
 #include "economic/PlanilhaEconomica.h"
 #include "shell/Numeros.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <SQLiteCpp/Database.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ListasEconomicas {
@@ -51,12 +54,23 @@ QList<ItemLista> lancados(const QString& selecao, const QString& juncao, int cod
         { codEmpresa, codRede, mesAno }, colunaTexto, colunaDado);
 }
 
+// Names in the user's alphabetical order: letter case and accents do not move a name away
+// from its letter ("Águia" before "Azul"), which no collation of the database gives.
+QList<ItemLista> porNome(QList<ItemLista> itens)
+{
+    QCollator ordem(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ordem.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(itens.begin(), itens.end(),
+        [&ordem](const ItemLista& a, const ItemLista& b) { return ordem.compare(a.texto, b.texto) < 0; });
+    return itens;
+}
+
 } // namespace
 
 QList<ItemLista> Empresas()
 {
-    return lista(QStringLiteral("SELECT codigo, nomeEmpresa FROM Empresa ORDER BY nomeEmpresa COLLATE NOCASE"), {},
-        QStringLiteral("nomeEmpresa"), QStringLiteral("codigo"));
+    return porNome(lista(QStringLiteral("SELECT codigo, nomeEmpresa FROM Empresa ORDER BY nomeEmpresa COLLATE NOCASE"),
+        {}, QStringLiteral("nomeEmpresa"), QStringLiteral("codigo")));
 }
 
 QList<ItemLista> Redes()
@@ -94,7 +108,7 @@ QList<ItemLista> EmpresasComLancamento(int codRede)
         parametros << codRede;
     }
     sql += QStringLiteral("ORDER BY Empresa.nomeEmpresa COLLATE NOCASE");
-    return lista(sql, parametros, QStringLiteral("nomeEmpresa"), QStringLiteral("codigo"));
+    return porNome(lista(sql, parametros, QStringLiteral("nomeEmpresa"), QStringLiteral("codigo")));
 }
 
 QList<ItemLista> MesesAno(int codEmpresa, int codRede)

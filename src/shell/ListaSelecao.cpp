@@ -58,6 +58,18 @@ void ListaSelecao::setListIndex(int indice)
     Q_EMIT Click();
 }
 
+void ListaSelecao::focusInEvent(QFocusEvent* evento)
+{
+    // The item view makes its first item current when it gets the focus without one; the list
+    // keeps no selection until the user or the code makes one.
+    const bool semSelecao = currentRow() < 0;
+    m_interno = true;
+    QListWidget::focusInEvent(evento);
+    if (semSelecao && currentRow() >= 0)
+        setCurrentRow(-1);
+    m_interno = false;
+}
+
 bool ListaSelecao::selecionaDado(int dado)
 {
     for (int i = 0; i < count(); ++i)

@@ -27,6 +27,9 @@ public:
 Q_SIGNALS:
     void Click();
 
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+
 private:
     bool m_interno = false;
 };

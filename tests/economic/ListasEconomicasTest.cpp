@@ -32,6 +32,22 @@ TEST_F(ListasEconomicasTest, RegistriesInTheirOrder)
     EXPECT_EQ(Servicos().size(), 3);
 }
 
+// Accents and letter case keep a name at its letter, in both company lists.
+TEST_F(ListasEconomicasTest, CompaniesInAlphabeticalOrder)
+{
+    amb.executa(QStringLiteral("INSERT INTO Empresa (codigo, nomeEmpresa, sigla) VALUES "
+                               "(4, 'Águia Linhas', 'AGU'), (5, 'asas do Sul', 'ASA'), (6, 'Ébano Aéreo', 'EBA')"));
+    amb.executa(
+        QStringLiteral("INSERT INTO dadoEconomico_Cabecalho (codEmpresa, mesAnoReferencia, codRede, codServico) "
+                       "VALUES (4, '03/2007', 1, 1), (5, '03/2007', 1, 1)"));
+    EXPECT_EQ(textos(Empresas()),
+        QStringList({ QStringLiteral("Aerolinhas Sul"), QStringLiteral("Águia Linhas"), QStringLiteral("asas do Sul"),
+            QStringLiteral("Brisa"), QStringLiteral("Ébano Aéreo"), QStringLiteral("Zeta Aérea") }));
+    EXPECT_EQ(textos(EmpresasComLancamento(1)),
+        QStringList({ QStringLiteral("Aerolinhas Sul"), QStringLiteral("Águia Linhas"), QStringLiteral("asas do Sul"),
+            QStringLiteral("Brisa") }));
+}
+
 TEST_F(ListasEconomicasTest, MonthsInCalendarOrderWithTheirCodes)
 {
     EXPECT_EQ(MesesAno(1, 0),

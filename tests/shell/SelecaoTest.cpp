@@ -1,7 +1,10 @@
 #include "shell/ComboSelecao.h"
 #include "shell/ListaSelecao.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,33 @@ TYPED_TEST(SelecaoTest, UserChoiceRaisesClick)
 {
     this->lista.show();
     this->lista.setFocus();
+    QTest::keyClick(&this->lista, Qt::Key_Down);
+    EXPECT_EQ(this->lista.ListIndex(), 0);
+    EXPECT_EQ(this->cliques, QList<int>({ 0 }));
+}
+
+// Tabbing into the list selects nothing; the first key press then picks the first item.
+TYPED_TEST(SelecaoTest, FocusAloneSelectsNothing)
+{
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* layout = new QVBoxLayout(&janela);
+    layout->addWidget(antes);
+    layout->addWidget(&this->lista);
+    // The list belongs to the fixture: it leaves the window before the window goes.
+    struct Devolve {
+        QWidget& lista;
+        ~Devolve() { lista.setParent(nullptr); }
+    } devolve { this->lista };
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &this->lista);
+    EXPECT_FALSE(this->lista.temSelecao());
+    EXPECT_TRUE(this->cliques.isEmpty());
+
     QTest::keyClick(&this->lista, Qt::Key_Down);
     EXPECT_EQ(this->lista.ListIndex(), 0);
     EXPECT_EQ(this->cliques, QList<int>({ 0 }));
