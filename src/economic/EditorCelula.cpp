@@ -4,12 +4,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 EditorCelula::EditorCelula(GradeFlex& grade, QLineEdit& caixa, QObject* pai)
     : QObject(pai)
     , m_grade(grade)
     , m_caixa(caixa)
+    , m_limite(caixa.maxLength())
 {
+    // A cell may hold a longer text than can be typed (a large stored value, or fifteen typed
+    // digits once formatted): the box takes it whole, and shrinks back to its limit as it is
+    // edited, so that opening and confirming a cell never cuts its value.
+    connect(&m_caixa, &QLineEdit::textEdited, this,
+        [this](const QString& texto) { m_caixa.setMaxLength(std::max(m_limite, int(texto.size()))); });
     m_caixa.hide();
     m_caixa.installEventFilter(this);
     m_grade.installEventFilter(this);
@@ -31,9 +38,12 @@ void EditorCelula::EditaCelula(int codigo)
     const QRect celula = m_grade.retanguloCelula(l, c);
     const QPoint canto = m_grade.viewport()->mapTo(m_caixa.parentWidget(), celula.topLeft());
     m_caixa.setGeometry(QRect(canto, celula.size()));
-    m_caixa.setText(m_grade.TextMatrix(l, c));
+    const QString texto = m_grade.TextMatrix(l, c);
+    m_caixa.setMaxLength(std::max(m_limite, int(texto.size())));
+    m_caixa.setText(texto);
     m_caixa.selectAll();
     if (codigo > 32) {
+        m_caixa.setMaxLength(m_limite);
         m_caixa.setText(QString(QChar(codigo)));
         m_caixa.setCursorPosition(1);
     }

@@ -55,6 +55,8 @@ private:
 
     GradeFlex& m_grade;
     QLineEdit& m_caixa;
+    // The most characters the user may type.
+    const int m_limite;
     int m_linha = -1;
     int m_coluna = -1;
 };

@@ -232,7 +232,8 @@ void EntradaDados::AparenciaInclusao()
 
 void EntradaDados::Form_Activate()
 {
-    if (ui->LstEmpresa->ListCount() > 0)
+    // A screen whose load failed has closed already (its list is empty for that reason).
+    if (ui->LstEmpresa->ListCount() > 0 || !isVisible())
         return;
     Mensagem::critico(
         QStringLiteral("Não é possível lançar dados Econômicos.\rNenhuma empresa foi cadastrada no sistema."));

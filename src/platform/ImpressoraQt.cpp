@@ -20,6 +20,7 @@ std::unique_ptr<Impressora> ImpressoraQt::escolheComDialogo(QWidget* pai)
 {
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialogo(impressora.get(), pai);
+    dialogo.setWindowTitle(QStringLiteral("Configurar Impressora"));
     if (dialogo.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<ImpressoraQt>(std::move(impressora));
@@ -107,6 +108,9 @@ void ImpressoraQt::cancela()
 void ImpressoraQt::aplicaFonte()
 {
     m_fonte = QFont(fonteNome());
+    // Columns of the printouts line up only in a fixed-pitch face, whatever the system calls it.
+    if (fonteNome().startsWith(QStringLiteral("Courier"), Qt::CaseInsensitive))
+        m_fonte.setStyleHint(QFont::TypeWriter);
     m_fonte.setPointSizeF(fonteTamanho());
     m_fonte.setBold(fonteNegrito());
     if (m_pintor && m_pintor->isActive())

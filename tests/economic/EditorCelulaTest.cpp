@@ -161,6 +161,41 @@ TEST_F(EditorCelulaTest, NoMoreThanFifteenCharacters)
     abreLancamento();
     edita(14, 2, QStringLiteral("12345678901234567890"));
     EXPECT_EQ(caixa()->text(), QStringLiteral("123456789012345"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(celula(14, 2), QStringLiteral("123456789012345,00"));
+}
+
+// A stored value longer than what can be typed goes into the editor whole: Enter through it
+// changes nothing, and editing it never lets it grow.
+TEST_F(EditorCelulaTest, LongStoredValueIsKeptWhole)
+{
+    amb.executa(QStringLiteral("UPDATE dadoEconomicoDetalhe SET passagem = 12345678901234.56 "
+                               "WHERE codDadoEconomicoFK = 1 AND codIcal = 10 AND tipo = 'PAX'"));
+    abreLancamento();
+    const QString longo = QStringLiteral("12345678901234,56");
+    ASSERT_EQ(celula(3, 3), longo);
+    vaiPara(3, 3);
+    tecla(Qt::Key_Return); // Enter on the grid opens the editor with the cell's text
+    ASSERT_TRUE(editorAberto());
+    EXPECT_EQ(caixa()->text(), longo);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(celula(3, 3), longo);
+
+    clicaDuas(3, 3);
+    ASSERT_TRUE(editorAberto());
+    QTest::keyClick(caixa(), Qt::Key_End);
+    QTest::keyClicks(caixa(), QStringLiteral("9"));
+    EXPECT_EQ(caixa()->text(), longo);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(caixa(), Qt::Key_Backspace);
+    QTest::keyClicks(caixa(), QStringLiteral("789"));
+    EXPECT_EQ(caixa()->text(), QStringLiteral("123456789012347"));
+    tecla(Qt::Key_Escape);
+
+    // A typed key starts over with the usual limit.
+    vaiPara(3, 3);
+    digita(QStringLiteral("1234567890123456"));
+    EXPECT_EQ(caixa()->text(), QStringLiteral("123456789012345"));
 }
 
 TEST_F(EditorCelulaTest, LeavingTheCellWritesANumberAndKeepsABlank)

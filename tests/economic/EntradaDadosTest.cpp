@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +127,19 @@ TEST_F(EntradaDadosTest, WithoutAnyCompanyTheScreenOffersNothing)
     EXPECT_EQ(amb.mensagens.mostradas()[0].icone, Mensagem::Icone::Critico);
     for (const char* n : { "LstEmpresa", "BtNovo", "BtCancelar", "BtProcurar", "BtSalvar", "BtExcluir" })
         EXPECT_FALSE(habilitado(n)) << n;
+}
+
+// A load that fails closes the screen with its own message, and nothing else of the screen runs.
+TEST_F(EntradaDadosTest, FailedLoadClosesTheScreenWithItsOwnMessage)
+{
+    amb.executa(QStringLiteral("ALTER TABLE Empresa RENAME TO EmpresaAntiga"));
+    EntradaDados t;
+    // Only a safeguard against a screen that would stay open.
+    QTimer::singleShot(10000, &t, &QDialog::accept);
+    EXPECT_EQ(t.exec(), QDialog::Rejected);
+    EXPECT_EQ(amb.mensagens.textos(), QStringList({ QStringLiteral("Não foi possível carregar o formulário.") }));
+    ASSERT_FALSE(amb.mensagens.mostradas().isEmpty());
+    EXPECT_EQ(amb.mensagens.mostradas()[0].icone, Mensagem::Icone::Critico);
 }
 
 TEST_F(EntradaDadosTest, CompanyChoiceGivesTheInclusionLook)
