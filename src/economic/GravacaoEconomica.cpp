@@ -2,6 +2,7 @@
 
 #include "database/Banco.h"
 #include "database/TabelasVersao.h"
+#include "economic/ListasEconomicas.h"
 #include "economic/PlanilhaEconomica.h"
 #include "platform/Relogio.h"
 #include "shell/Global.h"
@@ -16,26 +17,9 @@ namespace GravacaoEconomica {
 
 namespace {
 
-// The first stored header with the key; area and line are conditions only when given.
 std::optional<qint64> cabecalho(SQLite::Database& banco, const ChaveLancamento& chave)
 {
-    QString sql = QStringLiteral("SELECT codDadosEconomico FROM dadoEconomico_Cabecalho "
-                                 "WHERE codEmpresa = ? AND mesAnoReferencia = ? AND codRede = ? ");
-    QVariantList parametros { chave.codEmpresa, chave.mesAno, chave.codRede };
-    if (chave.codArea) {
-        sql += QStringLiteral("AND codArea = ? ");
-        parametros << *chave.codArea;
-    }
-    if (chave.codLinha) {
-        sql += QStringLiteral("AND codLinha = ? ");
-        parametros << *chave.codLinha;
-    }
-    sql += QStringLiteral("AND codServico = ? ORDER BY codDadosEconomico LIMIT 1");
-    parametros << chave.codServico;
-    const QVariant codigo = Banco::escalar(banco, sql, parametros);
-    if (!codigo.isValid() || codigo.isNull())
-        return std::nullopt;
-    return codigo.toLongLong();
+    return ListasEconomicas::CodigoCabecalho(banco, chave);
 }
 
 QVariant opcional(const std::optional<int>& codigo)

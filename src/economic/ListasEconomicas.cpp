@@ -211,7 +211,7 @@ QString Sigla(int codEmpresa)
         .toString();
 }
 
-bool LancamentoExistente(const ChaveLancamento& chave)
+std::optional<qint64> CodigoCabecalho(SQLite::Database& banco, const ChaveLancamento& chave)
 {
     QString sql = QStringLiteral("SELECT codDadosEconomico FROM dadoEconomico_Cabecalho "
                                  "WHERE codEmpresa = ? AND mesAnoReferencia = ? AND codRede = ? ");
@@ -224,12 +224,18 @@ bool LancamentoExistente(const ChaveLancamento& chave)
         sql += QStringLiteral("AND codLinha = ? ");
         parametros << *chave.codLinha;
     }
-    sql += QStringLiteral("AND codServico = ?");
+    sql += QStringLiteral("AND codServico = ? ORDER BY codDadosEconomico LIMIT 1");
     parametros << chave.codServico;
+    const QVariant codigo = Banco::escalar(banco, sql, parametros);
+    if (!codigo.isValid() || codigo.isNull())
+        return std::nullopt;
+    return codigo.toLongLong();
+}
+
+bool LancamentoExistente(const ChaveLancamento& chave)
+{
     auto banco = Banco::abre();
-    Recordset r;
-    r.abre(*banco, sql, parametros);
-    return !r.eof();
+    return CodigoCabecalho(*banco, chave).has_value();
 }
 
 } // namespace ListasEconomicas

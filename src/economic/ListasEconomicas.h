@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <SQLiteCpp/Database.h>
+#include <optional>
 
 // An item of a selection list: the text shown and its datum (a code or a month code).
 struct ItemLista {
@@ -57,7 +59,9 @@ QList<ItemLista> ItensEquipamento(const QList<EquipamentoEmpresa>& equipamentos)
 // The company's sigla, or empty.
 QString Sigla(int codEmpresa);
 
-// True when an entry header with the key is stored (the area and line count only when given).
+// Key of the first stored entry header with the key (the area and line count only when given).
+std::optional<qint64> CodigoCabecalho(SQLite::Database& banco, const ChaveLancamento& chave);
+// True when an entry header with the key is stored.
 bool LancamentoExistente(const ChaveLancamento& chave);
 
 } // namespace ListasEconomicas
