@@ -7,7 +7,6 @@
 #include "shell/ValidacaoEmpresa.h"
 #include "ui_OutrasOper.h"
 
-#include <QKeyEvent>
 #include <QStyle>
 #include <functional>
 #include <stdexcept>
@@ -15,37 +14,6 @@
 namespace {
 
 constexpr int ContextoAjuda = 10012;
-
-// Enter in a control runs the action in place of the key.
-class FiltroEnter : public QObject {
-public:
-    FiltroEnter(QObject* pai, std::function<void()> acao)
-        : QObject(pai)
-        , m_acao(std::move(acao))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                m_acao();
-                return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    std::function<void()> m_acao;
-};
-
-void aoTeclarEnter(QWidget* controle, std::function<void()> acao)
-{
-    controle->installEventFilter(new FiltroEnter(controle, std::move(acao)));
-}
 
 } // namespace
 

@@ -96,19 +96,6 @@ void TelaCadastro::falhaCarga()
         reject();
 }
 
-void TelaCadastro::aoTeclarEnter(QWidget* controle, std::function<void()> acao)
-{
-    controle->installEventFilter(new Filtro(controle, [acao = std::move(acao)](QEvent* evento) {
-        if (evento->type() != QEvent::KeyPress)
-            return false;
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
-            return false;
-        acao();
-        return true;
-    }));
-}
-
 void TelaCadastro::aoPerderFoco(QWidget* controle, std::function<void()> acao)
 {
     controle->installEventFilter(new Filtro(controle, [acao = std::move(acao)](QEvent* evento) {

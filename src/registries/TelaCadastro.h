@@ -24,8 +24,6 @@ protected:
     void montaMoldura(int larguraTwips, int alturaTwips);
     // The load failed: the screen closes.
     void falhaCarga();
-    // Enter (either key) in the control runs the action and goes no further.
-    void aoTeclarEnter(QWidget* controle, std::function<void()> acao);
     // The control lost the focus to another control of the screen.
     void aoPerderFoco(QWidget* controle, std::function<void()> acao);
     // A click (left button) on a control that has no click of its own, such as a label.

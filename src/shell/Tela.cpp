@@ -6,6 +6,33 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+namespace {
+class FiltroEnter : public QObject {
+public:
+    FiltroEnter(QObject* pai, std::function<void()> acao)
+        : QObject(pai)
+        , m_acao(std::move(acao))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                m_acao();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+} // namespace
+
 Tela::Tela(QWidget* pai, int contextoAjuda)
     : QDialog(pai)
     , m_contexto(contextoAjuda)
@@ -51,4 +78,9 @@ void Tela::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Tela::aoTeclarEnter(QWidget* controle, std::function<void()> acao)
+{
+    controle->installEventFilter(new FiltroEnter(controle, std::move(acao)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 // Base of every screen: a fixed-size modal dialog that opens the help at its own context on
 // F1 (no Shift, Ctrl or Alt), whichever of its controls has the focus. Context 0: no help.
@@ -14,6 +15,9 @@ public:
     void defineContextoAjuda(int contexto) { m_contexto = contexto; }
 
 protected:
+    // Enter in the control runs the action in place of the key (fields move on, a focused
+    // picture button presses itself).
+    static void aoTeclarEnter(QWidget* controle, std::function<void()> acao);
     // Esc does not close a screen: each one closes through its own buttons or the close box.
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
