@@ -3,26 +3,39 @@
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QList>
 #include <QSaveFile>
-#include <QStringList>
 
 namespace {
 
-QStringList leLinhas(const QString& arquivo, bool* existe = nullptr)
+const QString FimPadrao = QStringLiteral("\r\n");
+
+// One line of the file with the line end it had ("\r\n", "\n", or none on a last line), so that
+// the lines a write does not touch go back exactly as they were.
+struct Linha {
+    QString texto;
+    QString fim = FimPadrao;
+};
+
+QList<Linha> leLinhas(const QString& arquivo)
 {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (existe)
-            *existe = false;
+    if (!f.open(QIODevice::ReadOnly))
         return {};
+    const QString texto = Windows1252::decodifica(f.readAll());
+    QList<Linha> linhas;
+    qsizetype inicio = 0;
+    while (inicio < texto.size()) {
+        const qsizetype lf = texto.indexOf(u'\n', inicio);
+        if (lf < 0) {
+            linhas.append({ texto.mid(inicio), QString() });
+            break;
+        }
+        const bool crlf = lf > inicio && texto[lf - 1] == u'\r';
+        const qsizetype fimTexto = crlf ? lf - 1 : lf;
+        linhas.append({ texto.mid(inicio, fimTexto - inicio), crlf ? FimPadrao : QStringLiteral("\n") });
+        inicio = lf + 1;
     }
-    if (existe)
-        *existe = true;
-    QString texto = Windows1252::decodifica(f.readAll());
-    QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n")));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
     return linhas;
 }
 
@@ -56,11 +69,11 @@ bool mesmoNome(const QString& a, const QString& b)
 }
 
 // [inicio, fim) of the lines after the section's heading; inicio -1 when absent.
-std::pair<int, int> faixaSecao(const QStringList& linhas, const QString& secao)
+std::pair<int, int> faixaSecao(const QList<Linha>& linhas, const QString& secao)
 {
     int inicio = -1;
     for (int i = 0; i < linhas.size(); ++i) {
-        const auto nome = nomeSecao(linhas[i]);
+        const auto nome = nomeSecao(linhas[i].texto);
         if (!nome)
             continue;
         if (inicio >= 0)
@@ -71,59 +84,74 @@ std::pair<int, int> faixaSecao(const QStringList& linhas, const QString& secao)
     return { inicio, static_cast<int>(linhas.size()) };
 }
 
+// Line of the key within [inicio, fim), or -1.
+int linhaChave(const QList<Linha>& linhas, int inicio, int fim, const QString& chave)
+{
+    for (int i = inicio; i < fim; ++i) {
+        const auto nome = nomeChave(linhas[i].texto);
+        if (nome && mesmoNome(*nome, chave.trimmed()))
+            return i;
+    }
+    return -1;
+}
+
+void insere(QList<Linha>& linhas, int posicao, const QString& texto)
+{
+    // The line before a new one needs an end of its own.
+    if (posicao > 0 && linhas[posicao - 1].fim.isEmpty())
+        linhas[posicao - 1].fim = FimPadrao;
+    linhas.insert(posicao, { texto });
+}
+
 } // namespace
 
 namespace ArquivoIni {
 
 QString le(const QString& arquivo, const QString& secao, const QString& chave)
 {
-    const QStringList linhas = leLinhas(arquivo);
+    const QList<Linha> linhas = leLinhas(arquivo);
     const auto [inicio, fim] = faixaSecao(linhas, secao);
     if (inicio < 0)
         return {};
-    for (int i = inicio; i < fim; ++i) {
-        const auto nome = nomeChave(linhas[i]);
-        if (nome && mesmoNome(*nome, chave.trimmed()))
-            return linhas[i].mid(linhas[i].indexOf(u'=') + 1).trimmed();
-    }
-    return {};
+    const int i = linhaChave(linhas, inicio, fim, chave);
+    if (i < 0)
+        return {};
+    const QString& texto = linhas[i].texto;
+    return texto.mid(texto.indexOf(u'=') + 1).trimmed();
 }
 
 bool grava(const QString& arquivo, const QString& secao, const QString& chave, const std::optional<QString>& valor)
 {
-    QStringList linhas = leLinhas(arquivo);
-    auto [inicio, fim] = faixaSecao(linhas, secao);
+    // A line break in the value would read back as other lines.
+    if (valor && (valor->contains(u'\r') || valor->contains(u'\n')))
+        return false;
+    QList<Linha> linhas = leLinhas(arquivo);
+    const auto [inicio, fim] = faixaSecao(linhas, secao);
     const QString linhaNova = chave.trimmed() + u'=' + valor.value_or(QString());
     if (inicio < 0) {
         if (!valor)
             return true;
-        linhas << u'[' + secao.trimmed() + u']' << linhaNova;
+        insere(linhas, int(linhas.size()), u'[' + secao.trimmed() + u']');
+        insere(linhas, int(linhas.size()), linhaNova);
+    } else if (const int achada = linhaChave(linhas, inicio, fim, chave); achada >= 0) {
+        if (valor)
+            linhas[achada].texto = linhaNova;
+        else
+            linhas.removeAt(achada);
+    } else if (valor) {
+        // After the section's last key, before any blank lines that separate it from the next.
+        int pos = fim;
+        while (pos > inicio && linhas[pos - 1].texto.trimmed().isEmpty())
+            --pos;
+        insere(linhas, pos, linhaNova);
     } else {
-        int achada = -1;
-        for (int i = inicio; i < fim; ++i) {
-            const auto nome = nomeChave(linhas[i]);
-            if (nome && mesmoNome(*nome, chave.trimmed())) {
-                achada = i;
-                break;
-            }
-        }
-        if (achada >= 0) {
-            if (valor)
-                linhas[achada] = linhaNova;
-            else
-                linhas.removeAt(achada);
-        } else if (valor) {
-            // After the section's last key, before any blank lines that separate it from the next.
-            int pos = fim;
-            while (pos > inicio && linhas[pos - 1].trimmed().isEmpty())
-                --pos;
-            linhas.insert(pos, linhaNova);
-        } else {
-            return true;
-        }
+        return true;
     }
+    QString texto;
+    for (const Linha& l : std::as_const(linhas))
+        texto += l.texto + l.fim;
     QByteArray bytes;
-    if (!Windows1252::codifica(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), bytes))
+    if (!Windows1252::codifica(texto, bytes))
         return false;
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))

@@ -1,12 +1,28 @@
 #include "platform/Windows1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
-// Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
+// Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined, which then
+// stands for the code point of its own value.
 constexpr std::array<char16_t, 32> Faixa80 = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
     0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
     0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+std::optional<char> byteDe(char16_t u)
+{
+    if (u < 0x80 || u >= 0xA0) {
+        if (u <= 0xFF)
+            return static_cast<char>(u);
+    } else if (Faixa80[u - 0x80] == 0) {
+        return static_cast<char>(u);
+    }
+    for (size_t i = 0; i < Faixa80.size(); ++i)
+        if (Faixa80[i] != 0 && Faixa80[i] == u)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
 } // namespace
 
 namespace Windows1252 {
@@ -16,24 +32,13 @@ bool codifica(const QString& texto, QByteArray& saida, QChar* primeiroInvalido)
     saida.clear();
     saida.reserve(texto.size());
     for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            saida.append(static_cast<char>(u));
-            continue;
-        }
-        bool achou = false;
-        for (size_t i = 0; i < Faixa80.size(); ++i) {
-            if (Faixa80[i] != 0 && Faixa80[i] == u) {
-                saida.append(static_cast<char>(0x80 + i));
-                achou = true;
-                break;
-            }
-        }
-        if (!achou) {
+        const auto b = byteDe(c.unicode());
+        if (!b) {
             if (primeiroInvalido)
                 *primeiroInvalido = c;
             return false;
         }
+        saida.append(*b);
     }
     return true;
 }
@@ -50,6 +55,17 @@ QString decodifica(const QByteArray& bytes)
             texto.append(QChar(u));
     }
     return texto;
+}
+
+QString caractereInvalido(const QString& texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (byteDe(texto[i].unicode()))
+            continue;
+        const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+        return texto.mid(i, par ? 2 : 1);
+    }
+    return {};
 }
 
 } // namespace Windows1252

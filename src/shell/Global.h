@@ -34,7 +34,8 @@ void InstalaErroFatal();
 
 // Whole value of a key of an ini file, or the empty text.
 QString LeIni(const QString& secao, const QString& chave, const QString& arquivo);
-// Writes the value; an absent value removes the key. False when the file could not be written.
+// Writes the value; an absent value removes the key. False, writing nothing, when the file could
+// not be written or the value holds a line break or a character outside Windows-1252.
 bool GravaIni(const QString& secao, const QString& chave, const std::optional<QString>& valor, const QString& arquivo);
 
 // "1.0.8": major, minor and revision of the program.

@@ -90,7 +90,8 @@ QString FormataMesAno(int codigo)
 
 bool MesAnoValido(const QString& texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^(\\d{2})/(\\d{4})$"));
+    // Anchored to the whole text: "$" alone also matches before a final line feed.
+    static const QRegularExpression forma(QRegularExpression::anchoredPattern(QStringLiteral("(\\d{2})/(\\d{4})")));
     const auto m = forma.match(texto);
     return m.hasMatch() && QDate(m.captured(2).toInt(), m.captured(1).toInt(), 1).isValid();
 }

@@ -85,6 +85,12 @@ TEST(NumerosTest, CompleteMonthNeedsEveryDigitAndARealMonth)
         EXPECT_FALSE(MesAnoValido(QString::fromUtf8(t))) << t;
 }
 
+TEST(NumerosTest, MonthIsTheWholeText)
+{
+    for (const char* t : { "03/2007\n", "03/2007\r\n", "03/2007 ", " 03/2007", "\n03/2007", "03/20077" })
+        EXPECT_FALSE(MesAnoValido(QString::fromUtf8(t))) << t;
+}
+
 TEST(NumerosTest, TypedMonthIsWidenedOrRefused)
 {
     const struct {
