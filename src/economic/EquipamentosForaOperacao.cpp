@@ -42,7 +42,12 @@ bool GravaEquipamentosForaOperacao(const QString& secao, const QStringList& nome
     std::optional<QString> valor;
     if (!nomes.isEmpty())
         valor = nomes.join(Separador);
-    return GravaIni(secao, Chave, valor, ArquivoIniPrograma());
+    // A list that would not read back as these names (a name holding ";", blanks at the ends of
+    // the value, which reading drops, an empty value) is not written; one written is read back
+    // to be sure.
+    if (valor && (valor->isEmpty() || valor->trimmed() != *valor || valor->split(Separador) != nomes))
+        return false;
+    return GravaIni(secao, Chave, valor, ArquivoIniPrograma()) && RetornaEquipamentosForaOperacao(secao) == nomes;
 }
 
 QStringList Mescla(const QStringList& armazenados, const QStringList& mostrados, const QStringList& marcados)

@@ -24,7 +24,8 @@ QString Secao(const ChaveLancamento& chave);
 QStringList RetornaEquipamentosForaOperacao(const QString& secao);
 
 // Stores the names joined by ";" (none after the last); no names removes the key.
-// False when the file could not be written.
+// False when the file could not be written or the names would not read back as they are (the
+// list is then not written), or when what was written does not read back as these names.
 bool GravaEquipamentosForaOperacao(const QString& secao, const QStringList& nomes);
 
 // What to store when the list showed only some of the entry's types: the stored names of the

@@ -114,7 +114,10 @@ bool Empresa::ValidaCamposEmpresa()
 
 void Empresa::salva()
 {
-    if (!ValidaCamposEmpresa())
+    if (!ValidaCamposEmpresa()
+        || !textosGravaveis(
+            { { ui->TxNome, "Nome" }, { ui->TxSigla, "Sigla" }, { ui->TxNomeSimplificado, "Nome Simplificado" } },
+            Mensagem::Icone::Critico))
         return;
     DadosEmpresa empresa { std::nullopt, ui->TxNome->text(), ui->TxSigla->text(), ui->TxNomeSimplificado->text(),
         ui->TxNacionalidade->currentText(), ui->TxTipo->currentText() };

@@ -76,7 +76,8 @@ bool Equipamento::ValidaCamposEquipamento()
         { ui->TxICAO, u"Informe o ICAO do equipamento." },
     };
     for (const auto& [campo, mensagem] : campos)
-        if (campo->text().isEmpty()) {
+        // The ICAO code is stored without blanks around it, so one of blanks only is empty.
+        if (campo == ui->TxICAO ? campo->text().trimmed().isEmpty() : campo->text().isEmpty()) {
             Mensagem::critico(QString::fromUtf16(mensagem));
             campo->setFocus();
             return false;
@@ -119,12 +120,22 @@ void Equipamento::ordena(Ordem ordem)
 
 void Equipamento::salva()
 {
-    if (!ValidaCamposEquipamento())
+    if (!ValidaCamposEquipamento()
+        || !textosGravaveis({ { ui->TxFabricante, "Fabricante" }, { ui->TxModelo, "Modelo" }, { ui->TxICAO, "ICAO" } },
+            Mensagem::Icone::Critico))
         return;
-    const DadosEquipamento dados { ui->TxFabricante->text(), ui->TxModelo->text(), ui->TxICAO->text() };
+    // The ICAO code names the equipment in the ini list of equipment out of operation, where
+    // ";" separates the names and blanks at the ends of a value are lost on reading.
+    const DadosEquipamento dados { ui->TxFabricante->text(), ui->TxModelo->text(), ui->TxICAO->text().trimmed() };
     std::optional<qint64> codigo;
     if (!equipamentoNovo())
         codigo = ui->CodICAO->text().toLongLong();
+    if (dados.icao.contains(u';')) {
+        Mensagem::informacao(QStringLiteral("Não é possível ") + QLatin1String(codigo ? "alterar" : "incluir")
+            + QStringLiteral(" este equipamento.\rO ICAO não pode conter o caractere \";\"."));
+        ui->TxICAO->setFocus();
+        return;
+    }
     // A chosen equipment whose code was left as read needs no probe (an exact comparison).
     const bool sonda = !codigo || dados.icao != m_icaoLido;
     try {

@@ -1,7 +1,11 @@
 #include "registries/TelaCadastro.h"
 
+#include "platform/Windows1252.h"
+#include "registries/CaracteresInteiros.h"
+
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,6 +88,9 @@ void TelaCadastro::montaMoldura(int larguraTwips, int alturaTwips)
             botao->setFocusPolicy(Qt::StrongFocus);
             aoTeclarEnter(botao, [botao] { botao->click(); });
         }
+    for (auto* campo : findChildren<QLineEdit*>())
+        if (!campo->validator() && campo->inputMask().isEmpty())
+            campo->setValidator(new CaracteresInteiros(campo));
     // The twips are the outer size; the frame takes a border and the caption of it.
     setFixedSize(larguraTwips / 15 - 6, alturaTwips / 15 - 30);
     fixaTamanho();
@@ -127,4 +134,19 @@ void TelaCadastro::defineBotoes(bool excluir, bool salvar, bool novo)
     for (const auto& [nome, ligado] : estados)
         if (auto* botao = findChild<QToolButton*>(QLatin1String(nome)))
             botao->setEnabled(ligado);
+}
+
+bool TelaCadastro::textosGravaveis(std::initializer_list<CampoTexto> campos, Mensagem::Icone icone)
+{
+    for (const auto& [campo, nome] : campos) {
+        const QString invalido = Windows1252::caractereInvalido(campo->text());
+        if (invalido.isEmpty())
+            continue;
+        Mensagem::mostra({ QStringLiteral("O campo %1 contém o caractere \"%2\", que não pode ser gravado.")
+                               .arg(QString::fromUtf8(nome), invalido),
+            icone });
+        campo->setFocus();
+        return false;
+    }
+    return true;
 }

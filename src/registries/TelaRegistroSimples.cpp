@@ -76,6 +76,8 @@ void TelaRegistroSimples::salva()
         ui->TxDescricao->setFocus();
         return;
     }
+    if (!textosGravaveis({ { ui->TxDescricao, "Descrição" } }, Mensagem::Icone::Informacao))
+        return;
     const QString nome = ui->TxDescricao->text();
     std::optional<qint64> codigo;
     if (!registroNovo())

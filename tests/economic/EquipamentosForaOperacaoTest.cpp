@@ -60,6 +60,30 @@ TEST_F(EquipamentosForaOperacaoTest, NamesAreWrittenJoinedAndReadBackInOrder)
         RetornaEquipamentosForaOperacao(QStringLiteral("603/200712")), QStringList { QStringLiteral("E195LR Carga") });
 }
 
+TEST_F(EquipamentosForaOperacaoTest, ListThatWouldNotReadBackIsNotWritten)
+{
+    const QString secao = QStringLiteral("503/200712");
+    ASSERT_TRUE(GravaEquipamentosForaOperacao(secao, { QStringLiteral("B737 PAX") }));
+    const QByteArray antes = conteudo(amb.arquivoIni());
+    const QList<QStringList> recusadas {
+        { QStringLiteral("B7;37 PAX") }, // read back as two names
+        { QStringLiteral(" B737 PAX") }, // the leading blank is lost on reading
+        { QStringLiteral("A320 Carga"), QStringLiteral("B737 PAX ") },
+        { QStringLiteral("B737\r\nEQUIPAMENTOS=A320 PAX") },
+        { QString() },
+    };
+    for (const QStringList& nomes : recusadas) {
+        EXPECT_FALSE(GravaEquipamentosForaOperacao(secao, nomes)) << nomes.join(u'|').toStdString();
+        EXPECT_EQ(conteudo(amb.arquivoIni()), antes);
+    }
+    EXPECT_EQ(RetornaEquipamentosForaOperacao(secao), QStringList { QStringLiteral("B737 PAX") });
+
+    // Inner blanks read back as they are.
+    const QStringList comBrancos { QStringLiteral("A320 Carga"), QStringLiteral(" B737  PAX") };
+    ASSERT_TRUE(GravaEquipamentosForaOperacao(secao, comBrancos));
+    EXPECT_EQ(RetornaEquipamentosForaOperacao(secao), comBrancos);
+}
+
 TEST_F(EquipamentosForaOperacaoTest, MergeKeepsTheMarksOfTypesNotShown)
 {
     const QString b737 = QStringLiteral("B737 PAX"), a320 = QStringLiteral("A320 Carga");
@@ -242,6 +266,18 @@ TEST_F(ForaOperacaoTelaTest, LongIcaoCodeIsFoundByItsPair)
     EXPECT_TRUE(celula(5, 1).isEmpty());
     EXPECT_FALSE(abreEditorEm(5, 2));
     EXPECT_TRUE(abreEditorEm(5, 1));
+}
+
+// An ICAO code stored before the registry refused ";" cannot be kept in the list: the save
+// reports the failed write rather than losing the mark silently.
+TEST_F(ForaOperacaoTelaTest, MarkThatCannotBeReadBackIsAFailedWrite)
+{
+    amb.executa(QStringLiteral("UPDATE Equipamento SET icao = 'B7;37' WHERE codigo = 10"));
+    abreLancamento();
+    amb.mensagens.respondeSim();
+    marca(itemForaOperacao(QStringLiteral("B7;37 PAX")));
+    EXPECT_FALSE(tela->GravaEquipamentosForaOperacao(tela->SecaoLancamento()));
+    EXPECT_TRUE(RetornaEquipamentosForaOperacao(tela->SecaoLancamento()).isEmpty());
 }
 
 TEST_F(ForaOperacaoTelaTest, TotalsViewsTakeNoMarks)

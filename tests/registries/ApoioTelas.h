@@ -45,6 +45,15 @@ inline void digita(const QWidget& tela, const QString& nome, const QString& text
     }
 }
 
+// One key press that yields the whole text at the cursor, as a keyboard or an input method
+// gives a character outside the basic plane (both halves of the pair at once).
+inline void teclaTexto(const QWidget& tela, const QString& nome, const QString& texto)
+{
+    auto* campo = controle<QLineEdit>(tela, nome);
+    campo->setFocus();
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, texto, Qt::NoModifier);
+}
+
 inline void enter(const QWidget& tela, const QString& nome)
 {
     QTest::keyClick(controle<QWidget>(tela, nome), Qt::Key_Return);

@@ -186,6 +186,34 @@ TEST_F(EmpresaTela, campoObrigatorioVazioDaSuaMensagemEFocoENadaGrava)
     }
 }
 
+TEST_F(EmpresaTela, textoQueOsArquivosNaoGuardamNomeiaOCampoENadaGrava)
+{
+    const struct {
+        const char* campo;
+        const char* nome;
+    } casos[] = {
+        { "TxNome", "Nome" },
+        { "TxSigla", "Sigla" },
+        { "TxNomeSimplificado", "Nome Simplificado" },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        amb.mensagens.limpa();
+        Empresa tela;
+        mostra(tela);
+        preenche(tela, "Aérea Ação", "AÇÃ", "Ação", 0, 0);
+        digita(tela, caso.campo, "ΩA");
+        controle<QToolButton>(tela, "BtSalvar")->setEnabled(true);
+        clica(tela, "BtSalvar");
+        EXPECT_EQ(amb.mensagens.textos(),
+            QStringList({ QStringLiteral("O campo %1 contém o caractere \"Ω\", que não pode ser gravado.")
+                              .arg(QString::fromUtf8(caso.nome)) }));
+        EXPECT_EQ(amb.mensagens.mostradas()[0].icone, Mensagem::Icone::Critico);
+        EXPECT_EQ(focado(), caso.campo);
+        EXPECT_EQ(amb.escalar("SELECT COUNT(*) FROM Empresa").toInt(), 0);
+    }
+}
+
 TEST_F(EmpresaTela, mostraEAlteraSoAPrimeiraEmpresaEmOrdemDeNome)
 {
     insere({ "Zênite", "ZEN", "Zênite", "Nacional", "Regular" });

@@ -303,6 +303,85 @@ TEST_F(EquipamentoTela, falhasDeCargaEscolhaEGravacaoAvisamSemTravarATela)
     EXPECT_EQ(gravados(), QStringList({ "Boeing|737-800|B738", "Airbus|A320|A320" }));
 }
 
+TEST_F(EquipamentoTela, icaoGravadoSemBrancosNasPontasEComPontoEVirgulaRecusado)
+{
+    auto tela = abre();
+    clica(*tela, "BtNovo");
+    preenche(*tela, "Boeing", "737-800", "  B738 ");
+    clica(*tela, "BtSalvar");
+    EXPECT_TRUE(amb.mensagens.textos().isEmpty());
+    EXPECT_EQ(gravados(), QStringList({ "Boeing|737-800|B738" }));
+
+    const struct {
+        const char* icao;
+        const char* mensagem;
+        Mensagem::Icone icone;
+    } recusas[] = {
+        { "B7;38", "Não é possível incluir este equipamento.\rO ICAO não pode conter o caractere \";\".",
+            Mensagem::Icone::Informacao },
+        { ";", "Não é possível incluir este equipamento.\rO ICAO não pode conter o caractere \";\".",
+            Mensagem::Icone::Informacao },
+        { "   ", "Informe o ICAO do equipamento.", Mensagem::Icone::Critico },
+        { " B738", "Não é possível incluir este equipamento.\rJá existe cadastrado na tabela o equipamento B738.",
+            Mensagem::Icone::Informacao },
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.icao);
+        amb.mensagens.limpa();
+        preenche(*tela, "Airbus", "A320", r.icao);
+        clica(*tela, "BtSalvar");
+        EXPECT_EQ(amb.mensagens.textos(), QStringList({ r.mensagem }));
+        EXPECT_EQ(amb.mensagens.mostradas().value(0).icone, r.icone);
+        EXPECT_EQ(focado(), "TxICAO");
+        EXPECT_EQ(gravados().size(), 1);
+    }
+
+    // A chosen equipment keeps the rule.
+    escolhe(*tela, "LstICAO", 0);
+    amb.mensagens.limpa();
+    digita(*tela, "TxICAO", "B7;8");
+    clica(*tela, "BtSalvar");
+    EXPECT_EQ(amb.mensagens.textos(),
+        QStringList({ "Não é possível alterar este equipamento.\rO ICAO não pode conter o caractere \";\"." }));
+    EXPECT_EQ(gravados(), QStringList({ "Boeing|737-800|B738" }));
+}
+
+TEST_F(EquipamentoTela, textoQueOsArquivosNaoGuardamRecusadoEmCaracteresInteiros)
+{
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    auto tela = abre();
+    clica(*tela, "BtNovo");
+    preenche(*tela, "Embraer", "E195-E2 ç €", "ABCDEFGHI");
+    // The field has room for one unit more: the pair does not fit and is refused whole.
+    teclaTexto(*tela, "TxICAO", emoji);
+    EXPECT_EQ(texto(*tela, "TxICAO"), "ABCDEFGHI");
+    // With room for it, it is kept whole, and the save names the field and stores nothing.
+    digita(*tela, "TxICAO", "ABC");
+    teclaTexto(*tela, "TxICAO", emoji);
+    EXPECT_EQ(texto(*tela, "TxICAO"), "ABC" + emoji);
+    clica(*tela, "BtSalvar");
+    EXPECT_EQ(amb.mensagens.textos(),
+        QStringList({ "O campo ICAO contém o caractere \"" + emoji + "\", que não pode ser gravado." }));
+    EXPECT_EQ(amb.mensagens.mostradas().value(0).icone, Mensagem::Icone::Critico);
+    EXPECT_EQ(focado(), "TxICAO");
+    EXPECT_TRUE(gravados().isEmpty());
+
+    amb.mensagens.limpa();
+    digita(*tela, "TxICAO", "E295");
+    digita(*tela, "TxModelo", "E195 ✓");
+    clica(*tela, "BtSalvar");
+    EXPECT_EQ(
+        amb.mensagens.textos(), QStringList({ "O campo Modelo contém o caractere \"✓\", que não pode ser gravado." }));
+    EXPECT_EQ(focado(), "TxModelo");
+    EXPECT_TRUE(gravados().isEmpty());
+
+    amb.mensagens.limpa();
+    digita(*tela, "TxModelo", "E195-E2 ç €");
+    clica(*tela, "BtSalvar");
+    EXPECT_TRUE(amb.mensagens.textos().isEmpty());
+    EXPECT_EQ(gravados(), QStringList({ "Embraer|E195-E2 ç €|E295" }));
+}
+
 TEST_F(TesteComBanco, RepositorioEquipamentoCortaEPreencheAsColunasDaLinha)
 {
     EXPECT_EQ(RepositorioEquipamento::textoLinha({ "", "", "" }).size(), 62);

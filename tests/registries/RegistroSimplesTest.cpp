@@ -305,6 +305,32 @@ TEST_P(RegistroSimplesTela, falhaAoGravarOuExcluirAvisaMantemATelaENaoTravaAProx
     EXPECT_EQ(gravados(), QStringList({ "Oeste" }));
 }
 
+TEST_P(RegistroSimplesTela, nomeQueOsArquivosNaoGuardamRecusadoEmCaracteresInteiros)
+{
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    auto tela = abre();
+    clica(*tela, "BtNovo");
+    digita(*tela, c().campo, QString(49, u'A'));
+    teclaTexto(*tela, c().campo, emoji);
+    EXPECT_EQ(texto(*tela, c().campo), QString(49, u'A')) << "no half of the pair is kept";
+
+    digita(*tela, c().campo, QString(48, u'A'));
+    teclaTexto(*tela, c().campo, emoji);
+    EXPECT_EQ(texto(*tela, c().campo), QString(48, u'A') + emoji);
+    clica(*tela, "BtSalvar");
+    EXPECT_EQ(amb.mensagens.textos(),
+        QStringList({ "O campo Descrição contém o caractere \"" + emoji + "\", que não pode ser gravado." }));
+    EXPECT_EQ(amb.mensagens.mostradas().value(0).icone, Mensagem::Icone::Informacao);
+    EXPECT_EQ(focado(), c().campo);
+    EXPECT_TRUE(gravados().isEmpty());
+
+    amb.mensagens.limpa();
+    digita(*tela, c().campo, "Ásia – “Leste”");
+    clica(*tela, "BtSalvar");
+    EXPECT_TRUE(amb.mensagens.textos().isEmpty());
+    EXPECT_EQ(gravados(), QStringList({ "Ásia – “Leste”" }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Membros, RegistroSimplesTela, ::testing::ValuesIn(casos),
     [](const auto& info) { return std::string(info.param.nome); });
 
