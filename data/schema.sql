@@ -1,6 +1,7 @@
--- The database file the program comes with: the core tables and the two networks.
--- The company equipment types and the statistical detail's type are added by the
--- start-up upgrade, the version tables by the first statement that needs them.
+-- The database file the program comes with: the core tables, the indexes the program looks
+-- rows up by, and the two networks. The company equipment types and the statistical detail's
+-- type (with the index on that detail, which needs the type) are added by the start-up
+-- upgrade, the version tables by the first statement that needs them.
 
 CREATE TABLE Empresa (
     codigo INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -133,6 +134,12 @@ CREATE TABLE outraOperacional (
     despesa REAL,
     totalOutraOperacional REAL
 );
+
+CREATE INDEX dadoEconomico_CabecalhoChave
+    ON dadoEconomico_Cabecalho (codEmpresa, mesAnoReferencia, codRede, codArea, codLinha, codServico);
+CREATE INDEX dadoEstatisticoCabecalhoChave
+    ON dadoEstatisticoCabecalho (codEmpresa, mesAnoReferencia, codRede, codArea, codLinha, codServico);
+CREATE INDEX dadoEconomicoDetalheChave ON dadoEconomicoDetalhe (codDadoEconomicoFK, codIcal, tipo);
 
 INSERT INTO Rede (codigo, Descricao) VALUES (1, 'DOMÉSTICA');
 INSERT INTO Rede (codigo, Descricao) VALUES (2, 'INTERNACIONAL');

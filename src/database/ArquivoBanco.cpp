@@ -8,8 +8,7 @@
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
-#include <cstdio>
-#include <filesystem>
+#include <sqlite3.h>
 
 namespace ArquivoBanco {
 
@@ -35,10 +34,15 @@ void CopiaBanco(const QString& origem, const QString& copia)
     if (QFileInfo::exists(copia))
         QFile::remove(copia);
     try {
-        // The backup API copies a consistent image, unlike a plain file copy.
+        // The backup API copies a consistent image, unlike a plain file copy; in steps, so that
+        // a big file keeps the windows alive.
         SQLite::Database fonte(origem.toStdString(), SQLite::OPEN_READONLY);
+        fonte.setBusyTimeout(2000);
         SQLite::Database destino(copia.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        SQLite::Backup(destino, fonte).executeStep();
+        SQLite::Backup copiador(destino, fonte);
+        while (copiador.executeStep(4096) == SQLITE_OK)
+            Banco::pulsa();
+        // A busy or locked source leaves the copy unfinished, which does not stop the start.
     } catch (const std::exception&) {
         // A copy that cannot be written does not stop the start.
     }
@@ -49,23 +53,19 @@ QString CompactaBanco(const QString& arquivoBanco)
     if (!QFileInfo::exists(arquivoBanco))
         return QStringLiteral("Banco de Dados Não Foi Localizado");
 
+    // No work file is needed any more; one left by an older version goes.
     const QString trabalho = nomeTrabalho(arquivoBanco);
     if (QFileInfo::exists(trabalho) && !QFile::remove(trabalho))
         return QStringLiteral("Erro ao Deletar Novo Banco de Dados");
 
     try {
+        // In place: SQLite makes it atomic through its journal and refuses it while another
+        // connection writes, so the file stays exactly as it was on every failure, mode included.
         auto banco = Banco::abre(arquivoBanco);
-        Banco::executa(*banco, QStringLiteral("VACUUM INTO ?"), { trabalho });
+        banco->exec("VACUUM");
     } catch (const std::exception&) {
-        QFile::remove(trabalho);
         return QStringLiteral("Erro ao compactar o Banco de Dados");
     }
-
-    // One rename puts the compacted file in place; the original is never deleted first.
-    std::error_code erro;
-    std::filesystem::rename(trabalho.toStdString(), arquivoBanco.toStdString(), erro);
-    if (erro)
-        return QStringLiteral("Erro ao Deletar o Banco de Dados");
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/ArquivoBanco.h"
 #include "database/Banco.h"
+#include "database/IndicesConsulta.h"
 #include "database/TabelasPlanilha.h"
 #include "database/TabelasQEV.h"
 #include "platform/Relogio.h"
@@ -9,6 +10,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -17,6 +19,18 @@ void notaErro(const std::exception& e)
     const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
     const int codigo = sqlite && sqlite->getErrorCode() > 0 ? sqlite->getErrorCode() : SQLITE_ERROR;
     Banco::ErroPendente() = { codigo, QString::fromUtf8(e.what()) };
+}
+
+// The work in one transaction on the shared connection; a failure leaves nothing of it.
+void emTransacaoCompartilhada(const std::function<void(SQLite::Database&)>& trabalho)
+{
+    try {
+        SQLite::Transaction transacao(Banco::Conexao());
+        trabalho(Banco::Conexao());
+        transacao.commit();
+    } catch (const std::exception&) {
+        // Passed over: each caller says why that is safe.
+    }
 }
 
 bool esquemaAtualCompartilhado()
@@ -62,6 +76,7 @@ bool AtualizacaoBanco::executa()
         AtualizaTipo();
     }
     Banco::FechaRecordset();
+    CriaIndices();
     Banco::FechaConexao();
     Banco::LimpaErro();
 
@@ -92,21 +107,24 @@ bool AtualizacaoBanco::criaFamilia(const QString& caminho, int familia, const Es
 bool AtualizacaoBanco::CriarTabelas(int familia)
 {
     const bool criou = criaFamilia(m_caminho, familia, m_progresso);
-    // Its message does not matter: a file that could not be compacted stays as it was.
-    ArquivoBanco::CompactaBanco(m_caminho);
+    // Only a file that was changed is compacted. Its message does not matter: a file that
+    // could not be compacted stays exactly as it was.
+    if (criou)
+        ArquivoBanco::CompactaBanco(m_caminho);
     avanca(90);
     return criou;
 }
 
 void AtualizacaoBanco::AtualizaTipo()
 {
-    try {
-        SQLite::Transaction transacao(Banco::Conexao());
-        TabelasQEV::AtualizaTipo(Banco::Conexao());
-        transacao.commit();
-    } catch (const std::exception&) {
-        // Rows left without a type are tried again at the next start.
-    }
+    // Rows left without a type are tried again at the next start.
+    emTransacaoCompartilhada(TabelasQEV::AtualizaTipo);
+}
+
+void AtualizacaoBanco::CriaIndices()
+{
+    // The program works without them, only slower; the next start tries again.
+    emTransacaoCompartilhada([](SQLite::Database& banco) { IndicesConsulta::CriaFaltantes(banco); });
 }
 
 void AtualizacaoBanco::AlteraTabela()

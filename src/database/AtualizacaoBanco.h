@@ -5,9 +5,10 @@
 #include <QString>
 
 // The upgrade every start runs on the database file: the day's backup copy, the schema brought
-// up to date in one transaction (the file compacted after), and the statistical detail rows
-// given their type. Progress goes 0, 10, 90, 100 on a current file and 0, 10, 50, 90, 90, 100
-// on an older one.
+// up to date in one transaction (the file compacted after, only when that succeeded), the
+// statistical detail rows given their type, and the indexes the program looks rows up by
+// created when missing. Progress goes 0, 10, 90, 100 on a current file and 0, 10, 50, 90, 90,
+// 100 on an older one.
 class AtualizacaoBanco {
 public:
     explicit AtualizacaoBanco(const QString& CaminhoBanco, EsquemaBanco::Progresso progresso = {});
@@ -17,13 +18,16 @@ public:
     bool executa();
 
     // 0 the cost-sheet family, 3 the company equipment types, any other the account map; in one
-    // transaction, then the compaction and 90. False (failure pending) when the family failed.
+    // transaction, then (when it succeeded) the compaction, and 90. False (failure pending) when
+    // the family failed.
     bool CriarTabelas(int familia);
     // The family's transaction alone, without compaction.
     static bool criaFamilia(const QString& caminho, int familia, const EsquemaBanco::Progresso& progresso = {});
 
     // The type back-fill on the shared connection, in one transaction; a failure is passed over.
     void AtualizaTipo();
+    // The missing indexes on the shared connection, in one transaction; a failure is passed over.
+    void CriaIndices();
 
     // Adds Linha_Planilha.Codigo when missing and the account map when EmpresaConta is missing.
     void ValidaMapa();

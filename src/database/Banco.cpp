@@ -3,6 +3,7 @@
 #include "database/FuncoesSql.h"
 #include "platform/Programa.h"
 
+#include <QElapsedTimer>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -20,6 +21,16 @@ TratadorFatal& tratadorFatal()
     static TratadorFatal t;
     return t;
 }
+Pulso& pulsoDefinido()
+{
+    static Pulso p;
+    return p;
+}
+int aoProgredir(void*)
+{
+    pulsa();
+    return 0; // never interrupts the statement
+}
 } // namespace
 
 QString& StringConexao()
@@ -35,6 +46,8 @@ std::unique_ptr<SQLite::Database> abre(const QString& arquivo)
     banco->setBusyTimeout(2000);
     banco->exec("PRAGMA foreign_keys = ON");
     FuncoesSql::registra(*banco);
+    if (pulsoDefinido())
+        sqlite3_progress_handler(banco->getHandle(), 1000, &aoProgredir, nullptr);
     return banco;
 }
 
@@ -129,6 +142,25 @@ Erro& ErroPendente()
 void LimpaErro()
 {
     ErroPendente() = {};
+}
+
+void definePulso(Pulso pulso)
+{
+    pulsoDefinido() = std::move(pulso);
+}
+
+void pulsa()
+{
+    static QElapsedTimer desde;
+    static bool pulsando = false;
+    if (!pulsoDefinido() || pulsando || (desde.isValid() && desde.elapsed() < 50))
+        return;
+    struct Pulsando {
+        Pulsando() { pulsando = true; }
+        ~Pulsando() { pulsando = false; }
+    } emCurso;
+    desde.start();
+    pulsoDefinido()();
 }
 
 void defineErroFatal(TratadorFatal tratador)

@@ -51,6 +51,14 @@ struct Erro {
 Erro& ErroPendente();
 void LimpaErro();
 
+// Long work keeps the windows alive through the pulse: while one is set, connections opened by
+// abre() call it now and then (about every 50 ms) as their statements run, and so do the
+// backup copy and the compaction. None by default; the pulse must not use the database.
+using Pulso = std::function<void()>;
+void definePulso(Pulso pulso);
+// Calls the pulse when one is set and it is due.
+void pulsa();
+
 // What a fatal stop does: shows the fixed message with the text (or the pending error) and
 // ends the program. The shell installs it; by default the program just ends.
 using TratadorFatal = std::function<void(const QString& texto)>;

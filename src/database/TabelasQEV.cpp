@@ -1,6 +1,7 @@
 #include "database/TabelasQEV.h"
 
 #include "database/Banco.h"
+#include "database/IndicesConsulta.h"
 
 #include <SQLiteCpp/Exception.h>
 
@@ -78,24 +79,36 @@ void CriaTabsQEV(SQLite::Database& b, const EsquemaBanco::Progresso& progresso)
 
 void AtualizaTipo(SQLite::Database& b)
 {
-    // The economic detail rows of the entry with the statistical row's key (nulls alike).
-    const QString linhasDaEntrada = QStringLiteral(
-        " FROM dadoEstatisticoCabecalho E"
-        " INNER JOIN dadoEconomico_Cabecalho C ON C.codEmpresa = E.codEmpresa"
-        " AND C.mesAnoReferencia = E.mesAnoReferencia AND C.codRede = E.codRede AND C.codServico = E.codServico"
-        " AND IFNULL(C.codArea, 0) = IFNULL(E.codArea, 0) AND IFNULL(C.codLinha, 0) = IFNULL(E.codLinha, 0)"
-        " INNER JOIN dadoEconomicoDetalhe D ON D.codDadoEconomicoFK = C.codDadosEconomico"
-        " WHERE E.codDadoEstatistico = dadosEstatisticoDetalhe.codDadoEstatistico"
-        " AND D.tipo IS NOT NULL AND D.tipo <> ''");
-    const QString atualiza = QStringLiteral("UPDATE dadosEstatisticoDetalhe SET Tipo = (SELECT D.tipo%1 LIMIT 1) "
-                                            "WHERE Tipo IS NULL");
+    // With the headers and the economic detail indexed, the rows below are found by searches.
+    IndicesConsulta::CriaFaltantes(b,
+        { QStringLiteral("dadoEconomico_Cabecalho"), QStringLiteral("dadoEconomicoDetalhe"),
+            QStringLiteral("dadoEstatisticoCabecalho") });
+    // Once, for each statistical header with rows to fill: the economic detail rows of the entry
+    // with its key (nulls alike), ordered as the two choices read them, so that each row's
+    // type is the first entry of an index search and the whole back-fill grows about linearly.
+    Banco::executa(b, QStringLiteral("DROP TABLE IF EXISTS temp.TipoEntrada"));
     Banco::executa(b,
-        atualiza.arg(linhasDaEntrada
-            + QStringLiteral(" AND D.codIcal = dadosEstatisticoDetalhe.codIcal ORDER BY D.tipo, C.codDadosEconomico")));
-    Banco::executa(
-        b, atualiza.arg(linhasDaEntrada + QStringLiteral(" ORDER BY D.codIcal, D.tipo, C.codDadosEconomico")));
-    Banco::executa(
-        b, QStringLiteral("UPDATE dadosEstatisticoDetalhe SET Tipo = ? WHERE Tipo IS NULL"), { QStringLiteral("PAX") });
+        QStringLiteral(
+            "CREATE TEMP TABLE TipoEntrada AS SELECT E.codDadoEstatistico AS cabecalho, D.codIcal AS equipamento, "
+            "D.tipo AS tipo, C.codDadosEconomico AS economico FROM dadoEstatisticoCabecalho E"
+            " INNER JOIN dadoEconomico_Cabecalho C ON C.codEmpresa = E.codEmpresa"
+            " AND C.mesAnoReferencia = E.mesAnoReferencia AND C.codRede = E.codRede AND C.codServico = E.codServico"
+            " AND IFNULL(C.codArea, 0) = IFNULL(E.codArea, 0) AND IFNULL(C.codLinha, 0) = IFNULL(E.codLinha, 0)"
+            " INNER JOIN dadoEconomicoDetalhe D ON D.codDadoEconomicoFK = C.codDadosEconomico"
+            " WHERE D.tipo IS NOT NULL AND D.tipo <> '' AND E.codDadoEstatistico IN"
+            " (SELECT codDadoEstatistico FROM dadosEstatisticoDetalhe WHERE Tipo IS NULL)"));
+    Banco::executa(b,
+        QStringLiteral("CREATE INDEX temp.TipoEntradaOrdem ON TipoEntrada (cabecalho, equipamento, tipo, economico)"));
+    // The row of the same equipment first, then the entry's first row in key order, else "PAX".
+    Banco::executa(b,
+        QStringLiteral(
+            "UPDATE dadosEstatisticoDetalhe SET Tipo = COALESCE("
+            "(SELECT T.tipo FROM TipoEntrada T WHERE T.cabecalho = dadosEstatisticoDetalhe.codDadoEstatistico"
+            " AND T.equipamento = dadosEstatisticoDetalhe.codIcal ORDER BY T.tipo, T.economico LIMIT 1), "
+            "(SELECT T.tipo FROM TipoEntrada T WHERE T.cabecalho = dadosEstatisticoDetalhe.codDadoEstatistico"
+            " ORDER BY T.equipamento, T.tipo, T.economico LIMIT 1), ?) WHERE Tipo IS NULL"),
+        { QStringLiteral("PAX") });
+    Banco::executa(b, QStringLiteral("DROP TABLE temp.TipoEntrada"));
 }
 
 } // namespace TabelasQEV

@@ -16,7 +16,8 @@ bool esquemaAtual(SQLite::Database& banco);
 
 // Statistical detail rows without a type take the type of the economic entry of the same key,
 // preferring the detail row of the same equipment, then the first in key order; "PAX" when
-// the entry has none. Throws; the caller runs it in a transaction.
+// the entry has none. Creates the indexes of the tables it reads first, when missing. Throws;
+// the caller runs it in a transaction.
 void AtualizaTipo(SQLite::Database& banco);
 
 } // namespace TabelasQEV

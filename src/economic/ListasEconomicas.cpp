@@ -99,15 +99,16 @@ QList<ItemLista> Servicos()
 
 QList<ItemLista> EmpresasComLancamento(int codRede)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT Empresa.codigo, Empresa.nomeEmpresa FROM Empresa "
-                                 "INNER JOIN dadoEconomico_Cabecalho "
-                                 "ON Empresa.codigo = dadoEconomico_Cabecalho.codEmpresa ");
+    // One search per company in the headers' index, rather than a walk over every header.
+    QString sql = QStringLiteral("SELECT Empresa.codigo, Empresa.nomeEmpresa FROM Empresa WHERE EXISTS "
+                                 "(SELECT 1 FROM dadoEconomico_Cabecalho "
+                                 "WHERE dadoEconomico_Cabecalho.codEmpresa = Empresa.codigo ");
     QVariantList parametros;
     if (codRede > 0) {
-        sql += QStringLiteral("WHERE dadoEconomico_Cabecalho.codRede = ? ");
+        sql += QStringLiteral("AND dadoEconomico_Cabecalho.codRede = ? ");
         parametros << codRede;
     }
-    sql += QStringLiteral("ORDER BY Empresa.nomeEmpresa COLLATE NOCASE");
+    sql += QStringLiteral(") ORDER BY Empresa.nomeEmpresa COLLATE NOCASE");
     return porNome(lista(sql, parametros, QStringLiteral("nomeEmpresa"), QStringLiteral("codigo")));
 }
 

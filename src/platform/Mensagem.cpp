@@ -2,55 +2,71 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Mensagem {
 namespace {
 
+// The active window, unless it deletes itself on close (a splash on its timer): a box parented
+// to it would be deleted with it while still open. Then the nearest window above it that does
+// not, or none.
+QWidget* paiSeguro()
+{
+    QWidget* janela = QApplication::activeWindow();
+    while (janela && janela->testAttribute(Qt::WA_DeleteOnClose))
+        janela = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    return janela;
+}
+
 class ApresentadorQt : public Apresentador {
 public:
     Resposta apresenta(const Pedido& p) override
     {
-        QMessageBox caixa(QApplication::activeWindow());
-        caixa.setWindowTitle(p.titulo.isEmpty() ? QApplication::applicationName() : p.titulo);
+        // On the heap, watched: should its parent go after all, the box goes with it once.
+        QPointer<QMessageBox> caixa = new QMessageBox(paiSeguro());
+        caixa->setWindowTitle(p.titulo.isEmpty() ? QApplication::applicationName() : p.titulo);
         // Texts keep the carriage returns the messages are made of; Qt breaks lines at LF.
         QString texto = p.texto;
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        caixa.setText(texto);
+        caixa->setText(texto);
         switch (p.icone) {
         case Icone::Informacao:
-            caixa.setIcon(QMessageBox::Information);
+            caixa->setIcon(QMessageBox::Information);
             break;
         case Icone::Critico:
-            caixa.setIcon(QMessageBox::Critical);
+            caixa->setIcon(QMessageBox::Critical);
             break;
         case Icone::Pergunta:
-            caixa.setIcon(QMessageBox::Question);
+            caixa->setIcon(QMessageBox::Question);
             break;
         case Icone::Exclamacao:
-            caixa.setIcon(QMessageBox::Warning);
+            caixa->setIcon(QMessageBox::Warning);
             break;
         case Icone::Nenhum:
             break;
         }
+        Resposta resposta = Resposta::OK;
         if (p.botoes == Botoes::SimNao) {
-            caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            caixa.setDefaultButton(p.padrao == Resposta::Nao ? QMessageBox::No : QMessageBox::Yes);
-            return caixa.exec() == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+            caixa->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            caixa->setDefaultButton(p.padrao == Resposta::Nao ? QMessageBox::No : QMessageBox::Yes);
+            const int botao = caixa->exec();
+            resposta = caixa && botao == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+        } else {
+            caixa->setStandardButtons(QMessageBox::Ok);
+            if (p.botoes == Botoes::OKAjuda) {
+                // The Help button opens the help and leaves the box open, as the original did.
+                QPushButton* botaoAjuda = caixa->addButton(QMessageBox::Help);
+                botaoAjuda->disconnect();
+                QObject::connect(botaoAjuda, &QPushButton::clicked, [&p] {
+                    if (p.ajuda)
+                        p.ajuda();
+                });
+            }
+            caixa->exec();
         }
-        caixa.setStandardButtons(QMessageBox::Ok);
-        QPushButton* botaoAjuda = nullptr;
-        if (p.botoes == Botoes::OKAjuda) {
-            // The Help button opens the help and leaves the box open, as the original did.
-            botaoAjuda = caixa.addButton(QMessageBox::Help);
-            botaoAjuda->disconnect();
-            QObject::connect(botaoAjuda, &QPushButton::clicked, [&p] {
-                if (p.ajuda)
-                    p.ajuda();
-            });
-        }
-        caixa.exec();
-        return Resposta::OK;
+        delete caixa.data();
+        return resposta;
     }
 };
 

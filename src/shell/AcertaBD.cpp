@@ -8,6 +8,22 @@
 #include "shell/Sistema.h"
 #include "ui_AcertaBD.h"
 
+#include <QCoreApplication>
+
+namespace {
+// While the work holds the thread, the windows still paint (user input waits for its end).
+class JanelasVivas {
+public:
+    JanelasVivas()
+    {
+        Banco::definePulso([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    ~JanelasVivas() { Banco::definePulso({}); }
+    JanelasVivas(const JanelasVivas&) = delete;
+    JanelasVivas& operator=(const JanelasVivas&) = delete;
+};
+} // namespace
+
 AcertaBD::AcertaBD(QWidget* pai)
     : Tela(pai)
     , ui(std::make_unique<Ui::AcertaBD>())
@@ -19,14 +35,25 @@ AcertaBD::AcertaBD(QWidget* pai)
 
 AcertaBD::~AcertaBD() = default;
 
+void AcertaBD::defineBarra(int valor)
+{
+    ui->barAtualizaBD->setValue(valor);
+    if (!isVisible())
+        return;
+    if (valor == 100)
+        QMetaObject::invokeMethod(this, &AcertaBD::FechaAtualizacao, Qt::QueuedConnection);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void AcertaBD::carrega()
 {
     CaminhoBanco = Sistema::ArquivoBancoPrograma();
-    ui->barAtualizaBD->setValue(0);
+    defineBarra(0);
     bool atualizou = false;
     {
         CursorOcupado cursor;
-        AtualizacaoBanco atualizacao(CaminhoBanco, [this](int valor) { ui->barAtualizaBD->setValue(valor); });
+        JanelasVivas vivas;
+        AtualizacaoBanco atualizacao(CaminhoBanco, [this](int valor) { defineBarra(valor); });
         atualizou = atualizacao.executa();
     }
     if (!atualizou) {
@@ -42,9 +69,8 @@ void AcertaBD::CriarTabelas(int familia)
     bool criou = false;
     {
         CursorOcupado cursor;
-        criou = AtualizacaoBanco(CaminhoBanco, [this](int valor) {
-            ui->barAtualizaBD->setValue(valor);
-        }).CriarTabelas(familia);
+        JanelasVivas vivas;
+        criou = AtualizacaoBanco(CaminhoBanco, [this](int valor) { defineBarra(valor); }).CriarTabelas(familia);
     }
     if (!criou) {
         const Banco::Erro& erro = Banco::ErroPendente();

@@ -9,7 +9,9 @@ class AcertaBD;
 }
 
 // The upgrade screen: its load backs the database file up and brings it up to date, leaving
-// its bar at 100; shown with the bar at 100 it closes itself at once.
+// its bar at 100; shown with the bar at 100 it closes itself at once. Shown while it loads, its
+// bar follows the work and it keeps painting (so does the splash beneath it), closing itself
+// when the bar reaches 100.
 class AcertaBD : public Tela {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void defineBarra(int valor);
     void FechaAtualizacao();
 
     std::unique_ptr<Ui::AcertaBD> ui;

@@ -38,12 +38,15 @@ void Inicio::carrega()
 
     m_janela->hide();
     m_splash = new SplashKorvel(m_janela.get());
+    m_splash->retemFechamento(true);
     m_splash->show();
-    // Paints the splash before the work holds the thread; its timer cannot be due yet.
+    // Paints the splash before the work holds the thread.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    auto acerta = std::make_unique<AcertaBD>();
-    acerta->setAttribute(Qt::WA_DeleteOnClose);
-    acerta->carrega();
-    acerta.release()->show();
+    m_acerta = std::make_unique<AcertaBD>();
+    m_acerta->show();
+    m_acerta->carrega();
+    // Its work is over (it ended the program otherwise): a closing event that came meanwhile,
+    // such as the timer, now closes the splash.
+    m_splash->retemFechamento(false);
 }

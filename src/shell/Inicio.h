@@ -5,13 +5,16 @@
 #include <QPointer>
 #include <memory>
 
+class AcertaBD;
 class MDITabulor;
 class SplashKorvel;
 
 // The program's start-up. The main window exists from the beginning, so the program can wire
 // the screens of its menus before carrega() runs the load: the refusal of a second instance,
-// the initialisation, the splash, and the upgrade screen, whose work ends before carrega()
-// returns. The event loop then closes the splash, which shows the main window.
+// the initialisation, the splash, and the upgrade screen, shown over the splash while its work
+// runs, which ends before carrega() returns. The splash cannot close before that, nor while a
+// message of the upgrade is open. The event loop then closes the splash, which shows the main
+// window.
 class Inicio {
 public:
     // trava: the lock that tells a second start apart (the default one when empty).
@@ -30,4 +33,7 @@ private:
     InstanciaUnica m_instancia;
     std::unique_ptr<MDITabulor> m_janela;
     QPointer<SplashKorvel> m_splash;
+    // Kept (hidden once done) rather than deleting itself, so a message of its load always has
+    // a parent that stays.
+    std::unique_ptr<AcertaBD> m_acerta;
 };

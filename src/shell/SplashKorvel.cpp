@@ -41,10 +41,21 @@ bool SplashKorvel::eventFilter(QObject* objeto, QEvent* evento)
     return Tela::eventFilter(objeto, evento);
 }
 
+void SplashKorvel::retemFechamento(bool retem)
+{
+    m_retida = retem;
+    if (!retem && m_pedida)
+        FechaSplash();
+}
+
 void SplashKorvel::FechaSplash()
 {
     if (m_fechada)
         return;
+    if (m_retida) {
+        m_pedida = true;
+        return;
+    }
     m_fechada = true;
     TimeClose->stop();
     if (m_janela)

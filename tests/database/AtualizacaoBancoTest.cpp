@@ -1,15 +1,23 @@
 #include "support/AmbienteTeste.h"
 
+#include "GeradorBanco.h"
+#include "database/ArquivoBanco.h"
 #include "database/AtualizacaoBanco.h"
 #include "database/EsquemaBanco.h"
+#include "database/IndicesConsulta.h"
 #include "database/TabelasQEV.h"
 #include "platform/Programa.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -225,6 +233,166 @@ TEST_F(AtualizacaoBancoTest, FailedSchemaChangeLeavesTheFileAsItWas)
     EXPECT_TRUE(Banco::ErroPendente().pendente());
     EXPECT_EQ(retrato(), antes);
     EXPECT_FALSE(Banco::conexaoAberta());
+}
+
+TEST_F(AtualizacaoBancoTest, FailedSchemaChangeLeavesTheFileItsNodeAndModeUntouched)
+{
+    amb.executa("CREATE TABLE EmpresaEquipamentoTipo (CodEmpresa INTEGER, CodEquipamento INTEGER, Tipo TEXT)");
+    amb.executa("INSERT INTO EmpresaEquipamentoTipo VALUES (5, 1, 'PAX')");
+    const QByteArray arquivo = QFile::encodeName(amb.arquivoBanco());
+    ASSERT_EQ(::chmod(arquivo.constData(), 0444), 0);
+    struct stat antes { };
+    ASSERT_EQ(::stat(arquivo.constData(), &antes), 0);
+    const QByteArray bytes = [&] {
+        QFile f(amb.arquivoBanco());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    EXPECT_FALSE(atualiza());
+    struct stat depois { };
+    ASSERT_EQ(::stat(arquivo.constData(), &depois), 0);
+    EXPECT_EQ(depois.st_ino, antes.st_ino) << "not replaced by a compacted copy";
+    EXPECT_EQ(depois.st_mode & 07777, 0444u);
+    QFile f(amb.arquivoBanco());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+TEST_F(AtualizacaoBancoTest, RefusedCompactionLetsTheStartGoOn)
+{
+    // A stale work file that cannot be removed (a folder in its place) stops the compaction.
+    ASSERT_TRUE(QDir().mkpath(ArquivoBanco::nomeTrabalho(amb.arquivoBanco()) + "/x"));
+    ASSERT_TRUE(atualiza());
+    EXPECT_EQ(progresso, QList<int>({ 0, 10, 50, 90, 90, 100 }));
+    EXPECT_TRUE(TabelasQEV::esquemaAtual(*amb.conexao()));
+}
+
+TEST_F(AtualizacaoBancoTest, StartCreatesTheMissingLookupIndexesOnce)
+{
+    const auto indices = [this] {
+        return amb
+            .escalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
+                     "AND name LIKE '%Chave' ORDER BY name)")
+            .toString();
+    };
+    EXPECT_EQ(indices(), "dadoEconomicoDetalheChave,dadoEconomico_CabecalhoChave,dadoEstatisticoCabecalhoChave")
+        << "the shipped file comes with those its tables can hold";
+    amb.executa("DROP INDEX dadoEstatisticoCabecalhoChave");
+    ASSERT_TRUE(atualiza());
+    EXPECT_EQ(indices(),
+        "dadoEconomicoDetalheChave,dadoEconomico_CabecalhoChave,dadoEstatisticoCabecalhoChave,"
+        "dadosEstatisticoDetalheChave");
+
+    // The lookups of the program search; none reads a whole table.
+    const QStringList consultas {
+        "SELECT * FROM dadoEconomico_Cabecalho WHERE codEmpresa = 1 AND mesAnoReferencia = '03/2007' "
+        "AND codRede = 1 AND codServico = 1",
+        "SELECT * FROM dadoEstatisticoCabecalho WHERE codEmpresa = 1 AND mesAnoReferencia = '03/2007' "
+        "AND codRede = 2 AND codArea = 1 AND codLinha = 1 AND codServico = 1",
+        "SELECT * FROM dadoEconomicoDetalhe WHERE codDadoEconomicoFK = 1 AND codIcal = 1 AND tipo = 'PAX'",
+        "SELECT * FROM dadosEstatisticoDetalhe WHERE codDadoEstatistico = 1 AND codIcal = 1 AND Tipo = 'PAX'",
+        "SELECT * FROM EmpresaEquipamentoTipo WHERE CodEmpresa = 1",
+        "SELECT DISTINCT mesAnoReferencia FROM dadoEconomico_Cabecalho WHERE codRede = 1 AND codEmpresa = 1",
+    };
+    for (const QString& consulta : consultas) {
+        auto banco = amb.conexao();
+        Recordset plano;
+        plano.abre(*banco, "EXPLAIN QUERY PLAN " + consulta);
+        QStringList passos;
+        for (; !plano.eof(); plano.moveNext())
+            passos << plano.texto("detail");
+        EXPECT_FALSE(passos.join(u';').contains("SCAN"))
+            << consulta.toStdString() << ": " << passos.join(u';').toStdString();
+    }
+
+    const QString antes = retrato();
+    ASSERT_TRUE(atualiza());
+    EXPECT_EQ(retrato(), antes) << "a second start adds nothing";
+}
+
+// A company's years of history in the older layout: every statistical row gets the type the
+// rule gives, computed here on its own from the rows as they were.
+TEST_F(AtualizacaoBancoTest, GeneratedHistoryGetsEveryRowsTypeByTheRule)
+{
+    QFile::remove(amb.arquivoBanco());
+    GeradorBanco::gera(amb.arquivoBanco(), { 4, 75 });
+
+    // Entry key (nulls as 0) of each header.
+    using Chave = std::tuple<qint64, QString, qint64, qint64, qint64, qint64>;
+    const auto chaves = [this](const QString& tabela, const QString& codigo) {
+        QHash<qint64, Chave> r;
+        auto banco = amb.conexao();
+        Recordset rs;
+        rs.abre(*banco,
+            QStringLiteral("SELECT %1 AS cod, codEmpresa, mesAnoReferencia, codRede, IFNULL(codArea, 0) AS a, "
+                           "IFNULL(codLinha, 0) AS l, codServico FROM %2")
+                .arg(codigo, tabela));
+        for (; !rs.eof(); rs.moveNext())
+            r.insert(rs.inteiro("cod"),
+                { rs.inteiro("codEmpresa"), rs.texto("mesAnoReferencia"), rs.inteiro("codRede"), rs.inteiro("a"),
+                    rs.inteiro("l"), rs.inteiro("codServico") });
+        return r;
+    };
+    const QHash<qint64, Chave> economicos = chaves("dadoEconomico_Cabecalho", "codDadosEconomico");
+    const QHash<qint64, Chave> estatisticos = chaves("dadoEstatisticoCabecalho", "codDadoEstatistico");
+
+    // Per entry key: the economic rows as (equipment, type, header).
+    std::map<Chave, QList<std::tuple<qint64, QString, qint64>>> linhasDaChave;
+    {
+        auto banco = amb.conexao();
+        Recordset rs;
+        rs.abre(*banco, "SELECT codDadoEconomicoFK, codIcal, tipo FROM dadoEconomicoDetalhe");
+        for (; !rs.eof(); rs.moveNext())
+            linhasDaChave[economicos.value(rs.inteiro("codDadoEconomicoFK"))].append(
+                { rs.inteiro("codIcal"), rs.texto("tipo"), rs.inteiro("codDadoEconomicoFK") });
+    }
+    const auto regra = [&](qint64 cabecalho, qint64 equipamento) -> QString {
+        const auto linhas = linhasDaChave.find(estatisticos.value(cabecalho));
+        if (linhas == linhasDaChave.end())
+            return "PAX";
+        std::optional<std::tuple<QString, qint64>> mesmo;
+        std::optional<std::tuple<qint64, QString, qint64>> primeiro;
+        for (const auto& [e, tipo, econ] : linhas->second) {
+            if (e == equipamento && (!mesmo || std::tuple(tipo, econ) < *mesmo))
+                mesmo = std::tuple(tipo, econ);
+            if (!primeiro || std::tuple(e, tipo, econ) < *primeiro)
+                primeiro = std::tuple(e, tipo, econ);
+        }
+        return mesmo ? std::get<0>(*mesmo) : std::get<1>(*primeiro);
+    };
+    QHash<qint64, QString> esperado;
+    QHash<QString, int> porTipo;
+    {
+        auto banco = amb.conexao();
+        Recordset rs;
+        rs.abre(*banco, "SELECT rowid AS r, codDadoEstatistico, codIcal FROM dadosEstatisticoDetalhe");
+        for (; !rs.eof(); rs.moveNext()) {
+            esperado.insert(rs.inteiro("r"), regra(rs.inteiro("codDadoEstatistico"), rs.inteiro("codIcal")));
+            ++porTipo[esperado.value(rs.inteiro("r"))];
+        }
+    }
+    ASSERT_EQ(esperado.size(), 3000);
+    // The file tries every branch of the rule.
+    EXPECT_GT(porTipo.value("Carga"), 0);
+    EXPECT_GT(porTipo.value("PAX"), 0);
+
+    ASSERT_TRUE(atualiza());
+    {
+        auto banco = amb.conexao();
+        Recordset rs;
+        rs.abre(*banco, "SELECT rowid AS r, Tipo FROM dadosEstatisticoDetalhe");
+        int conferidas = 0;
+        for (; !rs.eof(); rs.moveNext(), ++conferidas)
+            ASSERT_EQ(rs.texto("Tipo"), esperado.value(rs.inteiro("r"))) << "row " << rs.inteiro("r");
+        EXPECT_EQ(conferidas, 3000);
+    }
+    EXPECT_EQ(amb.escalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(amb.escalar("SELECT count(*) FROM pragma_foreign_key_check").toInt(), 0);
+
+    const QString antes = retrato();
+    ASSERT_TRUE(atualiza());
+    EXPECT_EQ(progresso, QList<int>({ 0, 10, 90, 100 }));
+    EXPECT_EQ(retrato(), antes) << "a second start adds nothing";
 }
 
 TEST_F(AtualizacaoBancoTest, MissingDatabaseIsAFatalStop)

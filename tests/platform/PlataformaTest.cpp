@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -39,6 +41,35 @@ TEST(Mensagem, ProductionBoxCarriesTheProgramTitleAndPortugueseButtons)
     EXPECT_EQ(texto, QStringLiteral("Confirma?\nDeseja continuar?"));
     EXPECT_TRUE(botoes.contains(QStringLiteral("Sim")));
     EXPECT_TRUE(botoes.contains(QStringLiteral("Não")));
+}
+
+TEST(Mensagem, BoxOutlivesTheActiveWindowThatDeletesItselfUnderIt)
+{
+    // A splash whose timer closes it while the box is open.
+    QPointer<QWidget> janela = new QWidget;
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+
+    QWidget* paiDaCaixa = janela;
+    bool respondida = false;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        paiDaCaixa = caixa->parentWidget();
+        janela->close();
+        QTimer::singleShot(20, [&] {
+            auto* ainda = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(ainda, nullptr) << "the box went with the window";
+            respondida = true;
+            ainda->button(QMessageBox::Ok)->click();
+        });
+    });
+    Mensagem::critico(QStringLiteral("Não foi possível carregar o sistema."));
+    EXPECT_TRUE(respondida);
+    EXPECT_EQ(paiDaCaixa, nullptr);
+    EXPECT_TRUE(janela.isNull());
 }
 
 TEST(ImpressoraGravadora, PrintMovesThePositionAsThePrinterObjectDid)

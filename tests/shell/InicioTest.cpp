@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,75 @@ TEST_F(InicioTest, StartUpgradesBeforeTheSplashCanCloseThenShowsTheMainWindow)
     EXPECT_FALSE(inicio.janela().findChild<QAction*>("mnuEmpresaEquipamento")->isEnabled());
     EXPECT_FALSE(inicio.janela().findChild<QAction*>("mnuGerar")->isEnabled());
     EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+}
+
+// Watches the start while its work runs: the upgrade screen's bar as each pass of the event
+// loop finds it, and the splash's timer made due at every pass.
+struct Observador {
+    Inicio& inicio;
+    QList<int> barras;
+    bool splashSempreVisivel = true;
+    bool janelaVista = false;
+    QTimer relogio;
+
+    explicit Observador(Inicio& i)
+        : inicio(i)
+    {
+        QObject::connect(&relogio, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("AcertaBD") && w->isVisible())
+                    barras << w->findChild<QProgressBar*>("barAtualizaBD")->value();
+            if (SplashKorvel* s = inicio.splash()) {
+                QMetaObject::invokeMethod(s->findChild<QTimer*>("TimeClose"), "timeout");
+                splashSempreVisivel = splashSempreVisivel && s->isVisible();
+            }
+            janelaVista = janelaVista || inicio.janela().isVisible();
+        });
+        relogio.start(0);
+    }
+};
+
+TEST_F(InicioTest, UpgradeScreenShowsItsBarWhileTheSplashWaitsForIt)
+{
+    Inicio inicio(trava());
+    Observador observador(inicio);
+    inicio.carrega();
+    observador.relogio.stop();
+
+    // The shipped file is of the older layout: every step of the bar is shown (each as often as
+    // the loop passed while it stood there).
+    QList<int> passos;
+    for (int valor : std::as_const(observador.barras))
+        if (passos.isEmpty() || passos.last() != valor)
+            passos << valor;
+    EXPECT_EQ(passos, QList<int>({ 0, 10, 50, 90 }));
+    EXPECT_TRUE(observador.splashSempreVisivel);
+    EXPECT_FALSE(observador.janelaVista);
+    // The timer came during the work: the splash closes as soon as the work is over.
+    EXPECT_TRUE(inicio.janela().isVisible());
+    EXPECT_TRUE(inicio.splash() == nullptr || !inicio.splash()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(telaAberta("AcertaBD"));
+    EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+}
+
+TEST_F(InicioTest, FailedUpgradeShowsItsMessageWhileTheSplashStaysAndEnds)
+{
+    // Types of a company that does not exist: the relation cannot be made.
+    amb.executa("CREATE TABLE EmpresaEquipamentoTipo (CodEmpresa INTEGER, CodEquipamento INTEGER, Tipo TEXT)");
+    amb.executa("INSERT INTO EmpresaEquipamentoTipo VALUES (5, 1, 'PAX')");
+    Inicio inicio(trava());
+    Observador observador(inicio);
+    EXPECT_THROW(inicio.carrega(), Programa::Encerrado);
+    observador.relogio.stop();
+
+    EXPECT_EQ(amb.mensagens.textos(), QStringList({ QStringLiteral("Não foi possível carregar o sistema.") }));
+    EXPECT_FALSE(observador.barras.isEmpty());
+    EXPECT_TRUE(observador.splashSempreVisivel);
+    EXPECT_FALSE(observador.janelaVista);
+    ASSERT_NE(inicio.splash(), nullptr);
+    EXPECT_TRUE(inicio.splash()->isVisible());
+    EXPECT_FALSE(inicio.janela().isVisible());
 }
 
 TEST_F(InicioTest, MissingNetworkEndsBeforeTheSplash)

@@ -94,6 +94,26 @@ TEST_F(SplashKorvelTest, EachClosingEventShowsTheMainWindowOnce)
     }
 }
 
+TEST_F(SplashKorvelTest, HeldItWaitsAndTheEventThatCameClosesItWhenLetGo)
+{
+    splash->retemFechamento(true);
+    splash->retemFechamento(false);
+    EXPECT_TRUE(splash->isVisible()) << "no closing event came";
+
+    splash->retemFechamento(true);
+    QMetaObject::invokeMethod(temporizador(), "timeout");
+    QTest::keyClick(splash, Qt::Key_A);
+    QTest::mouseClick(splash->findChild<QPushButton*>("CMDEntrar"), Qt::LeftButton);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(janela.isVisible());
+
+    splash->retemFechamento(false);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(splash->isVisible());
+    descartaFechadas();
+    EXPECT_TRUE(splash.isNull());
+}
+
 using TelaTest = TesteComBanco;
 
 TEST_F(TelaTest, F1OpensTheScreensContextOnlyWithoutShiftCtrlOrAlt)
