@@ -1,5 +1,6 @@
 #include "economic/EntradaDados.h"
 #include "economic/OutrasOper.h"
+#include "platform/Fontes.h"
 #include "registries/Area.h"
 #include "registries/Empresa.h"
 #include "registries/Empresa_Equipamento.h"
@@ -39,6 +40,7 @@ static void ligaTelas(MDITabulor& janela)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Fontes::substituiAusentes();
     QApplication::setApplicationName(QStringLiteral("Tabulor"));
     QApplication::setApplicationVersion(VersaoTexto());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
