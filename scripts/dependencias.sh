@@ -4,6 +4,8 @@ set -euo pipefail
 PACOTES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
          libsqlite3-dev libsqlitecpp-dev libgtest-dev libgmock-dev libbenchmark-dev
          xvfb xauth x11-utils poppler-utils locales fonts-liberation2 fonts-dejavu-core)
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 FALTAM=()
 for p in "${PACOTES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FALTAM+=("$p")
