@@ -10,6 +10,7 @@
 #include "shell/Sistema.h"
 #include "validation/CamposValidacao.h"
 #include "validation/ExecucaoValidacao.h"
+#include "validation/RegrasPadrao.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -121,12 +122,8 @@ MesGrande& mes()
     return m;
 }
 
-// ---- Rules of the real count and kinds of look-up, with made-up lists of accounts
+// ---- Stand-ins of the real count and kinds of look-up, with made-up lists of items
 
-const QStringList ContasEcon { "totalReceita", "subTotalCustoDireito", "tripulanteTecnico", "combustivel",
-    "tarifaAeronautica", "tarifaAuxNavegacao", "subTotalCustoIndireito", "organizacaoTerrestre", "servicoBordo",
-    "subTotalDespesaOperacional", "organizacaoTrafegoPax", "administracaoGeral" };
-const QStringList Custos = ContasEcon.mid(1);
 const QStringList ItensEstat { "horasVoada", "quilometrosVoado", "vooRealizado", "nPousos", "consumoCombustivel",
     "assKmOferecido", "paxKmTransportadosTotal", "paxKmTransportadosPagos", "nPaxEmbTotal", "nPaxEmbPagos",
     "tonKmOferecida", "tonKmUtilizadaTotal", "tonKmUtilizadaPaga" };
@@ -143,41 +140,16 @@ ResultadoRegra conclui(ResultadoRegra r, const QStringList& faltam)
     return r;
 }
 
+// The program's rules, and in the slots that no family fills yet stand-ins of the same kind.
 RegistroRegras regrasDoBanco()
 {
-    RegistroRegras registro;
-    const QStringList gatilhosEcon { "passagem", "excessoBagagem", "carga", "malaPostal", "fretamentoPax",
-        "fretamentoCarga", "redePostalNoturna", "suplementacaoTarifaria" };
-    for (int i = 0; i < 8; ++i)
-        registro.registra(15 + i, [gatilho = gatilhosEcon[i], isenta = i >= 2](const ContextoRegra& c) {
-            if (c.linha.numero(gatilho) <= 0)
-                return ResultadoRegra {};
-            const bool fora = isenta && c.foraDeOperacao();
-            QStringList faltam;
-            for (const auto& conta : ContasEcon)
-                if (!c.existeEconomico(conta))
-                    faltam << conta;
-            if (!fora)
-                for (const auto& item : ItensEstat)
-                    if (!c.existeEstatistico(item))
-                        faltam << item;
-            return conclui(c.resultadoDaLinha(), faltam);
-        });
+    RegistroRegras registro = RegrasPadrao();
     int n = 0;
     for (int codigo : RegistroRegras::Codigos(TipoLancamento::Estatistico)) {
         const QString gatilho = ItensEstat[n++ % ItensEstat.size()];
-        if (codigo <= 38) // statistical to economic: the accounts of the key
-            registro.registra(codigo, [gatilho, porTipo = codigo >= 29 && codigo <= 31](const ContextoRegra& c) {
-                const bool pax = !porTipo || c.tipoEconomico().value_or(QString()).toUpper() == QStringLiteral("PAX");
-                if (c.linha.numero(gatilho) <= 0 || !pax)
-                    return ResultadoRegra {};
-                QStringList faltam;
-                for (const auto& conta : Custos)
-                    if (!c.existeEconomico(conta))
-                        faltam << conta;
-                return conclui(c.resultadoDaLinha(), faltam);
-            });
-        else if (codigo >= 64 && codigo != 67) // baggage: the key's revenue, two items
+        if (registro.contem(codigo))
+            continue;
+        if (codigo >= 64 && codigo != 67) // baggage: the key's revenue, two items
             registro.registra(codigo, [isenta = codigo <= 65](const ContextoRegra& c) {
                 ResultadoRegra r = c.resultadoDaLinha();
                 const bool fora = isenta && c.foraDeOperacao();
