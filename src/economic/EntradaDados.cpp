@@ -12,31 +12,16 @@
 
 namespace {
 
-const TelaLancamento::Perfil& perfil()
-{
-    static const TelaLancamento::Perfil p {
-        .titulo = QStringLiteral("Dados Econômicos"),
-        .dados = QStringLiteral("Econômicos"),
-        .contextoAjuda = 10010,
-        .tabelas = &PlanilhaEconomica::Tabelas(),
-        .tamanho = QSize(10710, 8640),
-        .alturaCabecalho = 4560,
-        .planilha = QRect(120, 6120, 10455, 2055),
-        // Row 2, "Receitas de Vôo", right under the heads.
-        .linhaInicial = 2,
-        .empresaAoSairRecarrega = true,
-        .redeRecarregaServicos = true,
-    };
-    return p;
-}
-
 const QString MsgValorInvalido
     = QStringLiteral("Valor inválido, preencha apenas com valores numéricos com ou sem decimal.");
 
 } // namespace
 
+// The sheet starts at row 2, "Receitas de Vôo", right under the heads.
 EntradaDados::EntradaDados(QWidget* pai)
-    : TelaLancamento(perfil(), pai)
+    : TelaLancamento({ QStringLiteral("Dados Econômicos"), QStringLiteral("Econômicos"), 10010,
+                         &PlanilhaEconomica::Tabelas(), QSize(10710, 8640), 4560, QRect(120, 6120, 10455, 2055), 2 },
+        pai)
 {
     setObjectName(QStringLiteral("EntradaDados"));
     // The list of equipment out of operation, below the equipment list.

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 #include <stdexcept>
 
 namespace {
@@ -37,8 +36,10 @@ QRect px(const QRect& twips)
     return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
 }
 
-void preenche(ComboSelecao* lista, const QList<ItemLista>& itens)
+// The list emptied and filled with the items, none chosen.
+void recarrega(ComboSelecao* lista, const QList<ItemLista>& itens)
 {
+    lista->Clear();
     for (const auto& i : itens)
         lista->AddItem(i.texto, i.dado);
 }
@@ -107,22 +108,7 @@ TelaLancamento::TelaLancamento(const Perfil& perfil, QWidget* pai)
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #003c64, stop:1 #00a0a0);"
                        "color: white; font-size: 20pt; font-weight: bold; border: 1px solid #00283c;"));
 
-    const struct {
-        QPushButton* botao;
-        QStyle::StandardPixmap figura;
-    } figuras[] = {
-        { ui->BtExcluir, QStyle::SP_TrashIcon },
-        { ui->BtSalvar, QStyle::SP_DialogSaveButton },
-        { ui->BtNovo, QStyle::SP_FileIcon },
-        { ui->BtCancelar, QStyle::SP_DialogCancelButton },
-        { ui->BtProcurar, QStyle::SP_FileDialogContentsView },
-        { ui->BtMaximizar, QStyle::SP_TitleBarMaxButton },
-        { ui->BtMinimizar, QStyle::SP_TitleBarNormalButton },
-        { ui->cmdImprimir, QStyle::SP_FileDialogDetailedView },
-    };
-    for (const auto& f : figuras)
-        f.botao->setIcon(style()->standardIcon(f.figura));
-    ui->cmdImprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), ui->cmdImprimir->icon()));
+    defineFiguras();
 
     connect(ui->LstEmpresa, &ComboSelecao::Click, this, &TelaLancamento::LstEmpresa_Click);
     connect(ui->LstMesAno, &ComboSelecao::Click, this, &TelaLancamento::LstMesAno_Click);
@@ -233,11 +219,7 @@ void TelaLancamento::AparenciaInclusao()
     ui->TxMesAno->setEnabled(false);
     for (QWidget* w : { ui->LstRede, ui->LstArea, ui->LstLinha, ui->LstServico, ui->LstEquipamento })
         w->setEnabled(false);
-    ui->GridDados->hide();
-    ui->BtMaximizar->show();
-    ui->BtMaximizar->setEnabled(false);
-    ui->BtMinimizar->hide();
-    ui->BtMinimizar->setEnabled(false);
+    mostraPlanilha(false);
 }
 
 void TelaLancamento::Form_Activate()
@@ -339,11 +321,7 @@ void TelaLancamento::LimpaPlanilha()
     if (ui->LstEquipamento->ListCount() > 0)
         ui->LstEquipamento->setListIndex(-1);
     ui->GridDados->Clear();
-    ui->GridDados->hide();
-    ui->BtMaximizar->show();
-    ui->BtMaximizar->setEnabled(false);
-    ui->BtMinimizar->hide();
-    ui->BtMinimizar->setEnabled(false);
+    mostraPlanilha(false);
 }
 
 bool TelaLancamento::ConfirmaDescarte()
@@ -478,11 +456,7 @@ void TelaLancamento::LstEmpresa_Click()
         ui->BtNovo->setEnabled(false);
         ui->BtProcurar->setEnabled(true);
 
-        ui->GridDados->hide();
-        ui->BtMaximizar->show();
-        ui->BtMaximizar->setEnabled(false);
-        ui->BtMinimizar->hide();
-        ui->BtMinimizar->setEnabled(false);
+        mostraPlanilha(false);
 
         CarregaSiglaEmpresa(codEmpresa);
         CarregaLstMesAno(codEmpresa, ui->LstRede->temSelecao() ? ui->LstRede->dadoSelecionado() : 0);
@@ -547,13 +521,10 @@ void TelaLancamento::LstMesAno_Click()
             const int empresa = ui->LstEmpresa->dadoSelecionado();
             const int rede = ui->LstRede->dadoSelecionado();
             const QString mes = FormataMesAno(ui->LstMesAno->dadoSelecionado());
-            ui->LstServico->Clear();
-            preenche(ui->LstServico, m_listas.ServicosLancados(empresa, rede, mes));
+            recarrega(ui->LstServico, m_listas.ServicosLancados(empresa, rede, mes));
             if (rede == Sistema::CodRedeInternacional()) {
-                ui->LstArea->Clear();
-                preenche(ui->LstArea, m_listas.AreasLancadas(empresa, rede, mes));
-                ui->LstLinha->Clear();
-                preenche(ui->LstLinha, m_listas.LinhasLancadas(empresa, rede, mes));
+                recarrega(ui->LstArea, m_listas.AreasLancadas(empresa, rede, mes));
+                recarrega(ui->LstLinha, m_listas.LinhasLancadas(empresa, rede, mes));
             }
         }
     });
@@ -659,51 +630,43 @@ void TelaLancamento::BtMinimizar_Click()
 
 void TelaLancamento::CarregaLstEmpresa()
 {
-    ui->LstEmpresa->Clear();
-    preenche(ui->LstEmpresa, ListasCadastro::Empresas());
+    recarrega(ui->LstEmpresa, ListasCadastro::Empresas());
 }
 
 void TelaLancamento::RetornaLstEmpresa(int codigoRede)
 {
-    ui->LstEmpresa->Clear();
-    preenche(ui->LstEmpresa, m_listas.EmpresasComLancamento(codigoRede));
+    recarrega(ui->LstEmpresa, m_listas.EmpresasComLancamento(codigoRede));
 }
 
 void TelaLancamento::CarregaLstRede()
 {
-    ui->LstRede->Clear();
-    preenche(ui->LstRede, ListasCadastro::Redes());
+    recarrega(ui->LstRede, ListasCadastro::Redes());
 }
 
 void TelaLancamento::CarregaLstArea()
 {
-    ui->LstArea->Clear();
-    preenche(ui->LstArea, ListasCadastro::Areas());
+    recarrega(ui->LstArea, ListasCadastro::Areas());
 }
 
 void TelaLancamento::CarregaLstLinha()
 {
-    ui->LstLinha->Clear();
-    preenche(ui->LstLinha, ListasCadastro::Linhas());
+    recarrega(ui->LstLinha, ListasCadastro::Linhas());
 }
 
 void TelaLancamento::CarregaLstServico()
 {
-    ui->LstServico->Clear();
-    preenche(ui->LstServico, ListasCadastro::Servicos());
+    recarrega(ui->LstServico, ListasCadastro::Servicos());
 }
 
 void TelaLancamento::CarregaLstMesAno(int codEmpresa, int codRede)
 {
-    ui->LstMesAno->Clear();
-    preenche(ui->LstMesAno, m_listas.MesesAno(codEmpresa, codRede));
+    recarrega(ui->LstMesAno, m_listas.MesesAno(codEmpresa, codRede));
 }
 
 void TelaLancamento::CarregaLstEquipamentoEmpresa(int codEmpresa)
 {
-    ui->LstEquipamento->Clear();
     const auto equipamentos = ListasCadastro::EquipamentosEmpresa(codEmpresa);
-    preenche(ui->LstEquipamento, ListasCadastro::ItensEquipamento(equipamentos));
+    recarrega(ui->LstEquipamento, ListasCadastro::ItensEquipamento(equipamentos));
     // After "Todos", each item carries its type beside the equipment's code.
     for (int i = 1; i < ui->LstEquipamento->ListCount(); ++i)
         ui->LstEquipamento->QComboBox::setItemData(i, equipamentos.at(i - 1).tipo, PapelTipoEquipamento);

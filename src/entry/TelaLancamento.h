@@ -14,6 +14,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ComboSelecao;
 class GradeFlex;
@@ -194,8 +195,13 @@ protected:
     FiltroValores FiltroCarga() const;
     // The read-only "Total Geral" view of the chosen company and month, on every network.
     void MontaPlanilhaTotalGeral();
-    // The grid shown, with "Maximizar Planilha" offered.
-    void mostraPlanilha();
+    // The grid shown or hidden; "Maximizar Planilha" offered with a grid shown, "Minimizar
+    // Planilha" hidden.
+    void mostraPlanilha(bool visivel);
+    // One column per equipment type, each with what the filter reads for it (no filter: no
+    // values) written through escreve and, when given, recorded; then the "Total" column.
+    void montaColunas(const QList<EquipamentoEmpresa>& equipamentos, const std::optional<FiltroValores>& filtro,
+        void (TelaLancamento::*escreve)(int, const QVector<double>&), QVector<ColunaEquipamento>* registro = nullptr);
 
     // ---- Cell editor and grid events (none acts in the totals views)
     void EditaCelula(int codigo);

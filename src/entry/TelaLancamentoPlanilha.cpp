@@ -18,13 +18,34 @@
 
 // ---- Build
 
-void TelaLancamento::mostraPlanilha()
+void TelaLancamento::mostraPlanilha(bool visivel)
 {
-    ui->GridDados->show();
+    ui->GridDados->setVisible(visivel);
     ui->BtMaximizar->show();
-    ui->BtMaximizar->setEnabled(true);
+    ui->BtMaximizar->setEnabled(visivel);
     ui->BtMinimizar->hide();
     ui->BtMinimizar->setEnabled(false);
+}
+
+void TelaLancamento::montaColunas(const QList<EquipamentoEmpresa>& equipamentos,
+    const std::optional<FiltroValores>& filtro, void (TelaLancamento::*escreve)(int, const QVector<double>&),
+    QVector<ColunaEquipamento>* registro)
+{
+    GradePlanilha grade(*ui->GridDados);
+    std::optional<ValoresPlanilha> valores;
+    if (filtro)
+        valores.emplace(*m_perfil.tabelas, *filtro);
+    for (const auto& e : equipamentos) {
+        const int c = grade.adicionaEquipamento(e);
+        if (registro)
+            registro->append({ e.codigo, c, e.tipo });
+        if (!valores)
+            continue;
+        if (const auto v = valores->valores(e.codigo, e.tipo))
+            (this->*escreve)(c, *v);
+    }
+    valores.reset();
+    grade.adicionaTotal();
 }
 
 void TelaLancamento::MontaPlanilha()
@@ -34,24 +55,11 @@ void TelaLancamento::MontaPlanilha()
     const auto equipamentos = ListasCadastro::EquipamentosEmpresa(
         ui->LstEmpresa->dadoSelecionado(), ui->LstEquipamento->dadoSelecionado(), tipoEscolhido());
     antesDaPlanilha(equipamentos);
-    mostraPlanilha();
-
-    GradePlanilha grade(*ui->GridDados);
+    mostraPlanilha(true);
     montaRotulos();
     ColunasPlanilha.clear();
-    std::optional<ValoresPlanilha> valores;
-    if (CondicaoCarga())
-        valores.emplace(*m_perfil.tabelas, FiltroCarga());
-    for (const auto& e : equipamentos) {
-        const int c = grade.adicionaEquipamento(e);
-        ColunasPlanilha.append({ e.codigo, c, e.tipo });
-        if (!valores)
-            continue;
-        if (const auto v = valores->valores(e.codigo, e.tipo))
-            escreveValores(c, *v);
-    }
-    valores.reset();
-    grade.adicionaTotal();
+    montaColunas(equipamentos, CondicaoCarga() ? std::optional(FiltroCarga()) : std::nullopt,
+        &TelaLancamento::escreveValores, &ColunasPlanilha);
     concluiPlanilha();
     ui->GridDados->setCelulaAtual(m_perfil.linhaInicial, 1);
     // The heads scroll with the sheet here, so the first row comes first below them from the top.
@@ -102,26 +110,17 @@ void TelaLancamento::MontaPlanilhaTotalGeral()
     if (editorAberto())
         CancelaEdicao();
     ui->GridDados->Clear();
-    mostraPlanilha();
+    mostraPlanilha(true);
     montaRotulosTotalGeral();
 
     const int codEmpresa = ui->LstEmpresa->dadoSelecionado();
     const bool escolhidos = ui->LstEmpresa->temSelecao() && ui->LstMesAno->temSelecao();
     const QString mesAno = escolhidos ? FormataMesAno(ui->LstMesAno->dadoSelecionado()) : QString();
     // Every entry of the company's month: both networks, every area, line and service.
-    std::optional<ValoresPlanilha> somas;
+    std::optional<FiltroValores> somas;
     if (escolhidos)
-        somas.emplace(*m_perfil.tabelas, FiltroValores { true, codEmpresa, mesAno, {}, {}, {}, {} });
-    GradePlanilha grade(*ui->GridDados);
-    for (const auto& e : ListasCadastro::EquipamentosEmpresa(codEmpresa)) {
-        const int c = grade.adicionaEquipamento(e);
-        if (!somas)
-            continue;
-        if (const auto v = somas->valores(e.codigo, e.tipo))
-            escreveSomasTotalGeral(c, *v);
-    }
-    somas.reset();
-    grade.adicionaTotal();
+        somas = FiltroValores { true, codEmpresa, mesAno, {}, {}, {}, {} };
+    montaColunas(ListasCadastro::EquipamentosEmpresa(codEmpresa), somas, &TelaLancamento::escreveSomasTotalGeral);
     concluiTotalGeral(codEmpresa, mesAno);
     ui->GridDados->setCelulaAtual(1, 1);
     ui->GridDados->scrollToTop();
