@@ -207,7 +207,7 @@ TEST_F(EstatisticosTest, LeavingTheCompanyListDoesNotRunItsHandlerAgain)
     EXPECT_TRUE(tela->FL_INCLUSAO_FORM);
     EXPECT_TRUE(titulo().isEmpty());
     EXPECT_EQ(lista("LstRede")->dadoSelecionado(), 2);
-    EXPECT_EQ(controle<QLabel>("LblSiglaMoeda")->text(), QStringLiteral("BRI"));
+    EXPECT_EQ(lista("LstEquipamento")->ListCount(), 2); // "Todos" and Brisa's one type
     EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
 }
 

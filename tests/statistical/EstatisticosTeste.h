@@ -6,6 +6,7 @@
 #include "statistical/Estatisticos.h"
 #include "statistical/PlanilhaEstatistica.h"
 #include "support/AmbienteTeste.h"
+#include "support/LancamentosTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,11 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <map>
+#include <tuple>
 
 // Registries and statistical entries of the statistical tests.
-// Companies 1 "Aerolinhas Sul" (ASU: B737 PAX, B737 Carga, A320 PAX) and 2 "Brisa" (BRI: A320
-// PAX); networks 1 domestic, 2 international; areas 1 "Europa", 2 "América"; lines 1 "GRU-LIS",
+// Companies 1 "Aerolinhas Sul" (B737 PAX, B737 Carga, A320 PAX) and 2 "Brisa" (A320 PAX);
+// networks 1 domestic, 2 international; areas 1 "Europa", 2 "América"; lines 1 "GRU-LIS",
 // 2 "GRU-MIA"; services 1 "Regular", 2 "Charter", 3 "Cargueiro".
 // Statistical headers: 1 company 1 03/2007 domestic "Regular", 2 the same "Charter", 3 company 1
 // 03/2007 international Europa / GRU-LIS "Cargueiro", 4 company 1 12/2006 domestic "Regular",
@@ -27,60 +28,51 @@
 // Detail rows (horasVoada, quilometrosVoado; every other item 0): header 1 B737 PAX 100,5 and
 // 5000, A320 PAX 10,25 and 800; header 2 B737 PAX 50 and 2000; header 3 B737 Carga 30 and
 // 9000; header 5 A320 PAX 7 and 100; header 6 A320 PAX 3 and 40.
-struct DetalheEstatistico {
-    int cabecalho;
-    int codIcal;
-    const char* tipo;
-    std::map<QString, double> valores; // by column; the others are 0
-};
-
-inline void insereDetalheEstatistico(AmbienteTeste& amb, const DetalheEstatistico& d)
-{
-    QStringList colunas { QStringLiteral("codDadoEstatistico"), QStringLiteral("codIcal"), QStringLiteral("Tipo") };
-    QVariantList parametros { d.cabecalho, d.codIcal, QString::fromLatin1(d.tipo) };
-    for (const auto& coluna : PlanilhaEstatistica::Tabelas().colunas) {
-        colunas << coluna;
-        const auto v = d.valores.find(coluna);
-        parametros << (v == d.valores.end() ? 0.0 : v->second);
-    }
-    const QString marcas = QStringList(colunas.size(), QStringLiteral("?")).join(u',');
-    amb.executa(QStringLiteral("INSERT INTO dadosEstatisticoDetalhe (%1) VALUES (%2)").arg(colunas.join(u','), marcas),
-        parametros);
-}
-
 inline void insereEstatisticos(AmbienteTeste& amb)
 {
+    namespace L = LancamentosTeste;
     amb.atualizaEsquema();
-    const char* registros[] = {
-        "INSERT INTO Empresa (codigo, nomeEmpresa, sigla) VALUES (1, 'Aerolinhas Sul', 'ASU'), (2, 'Brisa', 'BRI')",
-        "INSERT INTO Equipamento (codigo, fabricante, modelo, icao) VALUES (10, 'Boeing', '737', 'B737'), "
-        "(11, 'Airbus', 'A320', 'A320')",
-        "INSERT INTO EmpresaEquipamentoTipo VALUES (1, 10, 'PAX'), (1, 10, 'Carga'), (1, 11, 'PAX'), (2, 11, 'PAX')",
-        "INSERT INTO Area (codigo, Descricao) VALUES (1, 'Europa'), (2, 'América')",
-        "INSERT INTO Linha (codlinha, Descricao) VALUES (1, 'GRU-LIS'), (2, 'GRU-MIA')",
-        "INSERT INTO Servico (codigo, servico) VALUES (1, 'Regular'), (2, 'Charter'), (3, 'Cargueiro')",
-        "INSERT INTO dadoEstatisticoCabecalho (codEmpresa, mesAnoReferencia, codRede, codArea, codLinha, codServico) "
-        "VALUES (1, '03/2007', 1, NULL, NULL, 1), (1, '03/2007', 1, NULL, NULL, 2), (1, '03/2007', 2, 1, 1, 3), "
-        "(1, '12/2006', 1, NULL, NULL, 1), (1, '01/2007', 2, 2, 2, 1), (2, '02/2007', 1, NULL, NULL, 1)",
-        "INSERT INTO dadoEconomico_Cabecalho (codEmpresa, mesAnoReferencia, codRede, codArea, codLinha, codServico) "
-        "VALUES (2, '05/2007', 2, 1, 1, 1)",
+    L::empresa(amb, 1, QStringLiteral("Aerolinhas Sul"));
+    L::empresa(amb, 2, QStringLiteral("Brisa"));
+    L::equipamento(amb, 10, QStringLiteral("B737"));
+    L::equipamento(amb, 11, QStringLiteral("A320"));
+    for (const auto& [empresa, equipamento, tipo] :
+        { std::tuple(1, 10, "PAX"), std::tuple(1, 10, "Carga"), std::tuple(1, 11, "PAX"), std::tuple(2, 11, "PAX") })
+        L::tipo(amb, empresa, equipamento, QString::fromLatin1(tipo));
+    L::area(amb, 1, QStringLiteral("Europa"));
+    L::area(amb, 2, QStringLiteral("América"));
+    L::linha(amb, 1, QStringLiteral("GRU-LIS"));
+    L::linha(amb, 2, QStringLiteral("GRU-MIA"));
+    L::servico(amb, 1, QStringLiteral("Regular"));
+    L::servico(amb, 2, QStringLiteral("Charter"));
+    L::servico(amb, 3, QStringLiteral("Cargueiro"));
+    const QString marco = QStringLiteral("03/2007");
+    const qint64 cabecalhos[] = {
+        L::cabecalhoEstatistico(amb, 1, marco, 1, 1),
+        L::cabecalhoEstatistico(amb, 1, marco, 1, 2),
+        L::cabecalhoEstatistico(amb, 1, marco, 2, 3, 1, 1),
+        L::cabecalhoEstatistico(amb, 1, QStringLiteral("12/2006"), 1, 1),
+        L::cabecalhoEstatistico(amb, 1, QStringLiteral("01/2007"), 2, 1, 2, 2),
+        L::cabecalhoEstatistico(amb, 2, QStringLiteral("02/2007"), 1, 1),
     };
-    for (const char* sql : registros)
-        amb.executa(QString::fromUtf8(sql));
-    const auto horasKm = [](double horas, double km) {
-        return std::map<QString, double> { { QStringLiteral("horasVoada"), horas },
-            { QStringLiteral("quilometrosVoado"), km } };
-    };
-    const DetalheEstatistico detalhes[] = {
-        { 1, 10, "PAX", horasKm(100.5, 5000) },
-        { 1, 11, "PAX", horasKm(10.25, 800) },
-        { 2, 10, "PAX", horasKm(50, 2000) },
-        { 3, 10, "Carga", horasKm(30, 9000) },
-        { 5, 11, "PAX", horasKm(7, 100) },
-        { 6, 11, "PAX", horasKm(3, 40) },
+    L::cabecalhoEconomico(amb, 2, QStringLiteral("05/2007"), 2, 1, 1, 1);
+    const struct {
+        int cabecalho;
+        int codIcal;
+        const char* tipo;
+        double horas;
+        double km;
+    } detalhes[] = {
+        { 1, 10, "PAX", 100.5, 5000 },
+        { 1, 11, "PAX", 10.25, 800 },
+        { 2, 10, "PAX", 50, 2000 },
+        { 3, 10, "Carga", 30, 9000 },
+        { 5, 11, "PAX", 7, 100 },
+        { 6, 11, "PAX", 3, 40 },
     };
     for (const auto& d : detalhes)
-        insereDetalheEstatistico(amb, d);
+        L::detalheEstatistico(amb, cabecalhos[d.cabecalho - 1], d.codIcal, QString::fromLatin1(d.tipo),
+            { { QStringLiteral("horasVoada"), d.horas }, { QStringLiteral("quilometrosVoado"), d.km } });
 }
 
 // The network codes that the start-up reads from the shipped database, for one test.
