@@ -1,4 +1,7 @@
 #include "EstatisticosTeste.h"
+#include "support/CabecasVisiveis.h"
+
+#include <QScrollBar>
 
 namespace {
 
@@ -151,6 +154,31 @@ TEST_F(MontaPlanilhaEstatisticaTest, TotalGeralAddsUpBothNetworks)
     confere({ { "7,00", "", "", "7,00" }, { "100", "", "", "100" } });
     for (int l = 1; l < 20; ++l)
         EXPECT_TRUE(celula(l, 2).isEmpty() && celula(l, 3).isEmpty()) << l;
+}
+
+// The grid keeps each label beside its row and each head above its column at both sheet sizes,
+// scrolled to either end, and "Maximizar Planilha" shows all 19 items.
+TEST_F(MontaPlanilhaEstatisticaTest, LabelsAndHeadsFollowTheScrolledSheet)
+{
+    abre();
+    busca(5, 32007);
+    for (const char* botao : { "", "BtMaximizar", "BtMinimizar" }) {
+        if (*botao)
+            controle<QPushButton>(botao)->click();
+        QSet<int> linhas;
+        for (auto extremo : { QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum }) {
+            SCOPED_TRACE(std::string(botao) + (extremo == QAbstractSlider::SliderToMaximum ? " end" : " start"));
+            grade()->verticalScrollBar()->triggerAction(extremo);
+            grade()->horizontalScrollBar()->triggerAction(extremo);
+            QCoreApplication::processEvents();
+            const auto vistas = confereCabecas(*grade());
+            linhas.unite(QSet<int>(vistas.linhas.begin(), vistas.linhas.end()));
+        }
+        EXPECT_TRUE(linhas.contains(1) && linhas.contains(19)) << botao;
+        if (qstrcmp(botao, "BtMaximizar") == 0) {
+            EXPECT_EQ(linhas.size(), 19);
+        }
+    }
 }
 
 // Stored whole-number items that hold a fraction are shown rounded; what rounds to zero has no
