@@ -10,6 +10,7 @@
 #include "shell/Global.h"
 #include "shell/Inicio.h"
 #include "shell/MDITabulor.h"
+#include "statistical/Estatisticos.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +35,7 @@ static void ligaTelas(MDITabulor& janela)
     liga<Linha>(janela, "mnuLinha");
     liga<Empresa_Equipamento>(janela, "mnuEmpresaEquipamento");
     liga<EntradaDados>(janela, "mnuEntrada");
+    liga<Estatisticos>(janela, "mnuDadosEstatisticos");
     liga<OutrasOper>(janela, "mnuOperacional");
 }
 

@@ -14,10 +14,15 @@ class EditorCelula : public QObject {
 public:
     EditorCelula(GradeFlex& grade, QLineEdit& caixa, QObject* pai = nullptr);
 
-    // The sheet's rules: which cells open, which texts may be written and how they are written.
+    // When a text is judged: on Enter in the box, or when the grid's current cell is about to
+    // change.
+    enum class Momento { Enter, Saida };
+
+    // The sheet's rules: which cells open, which texts of a row may be written (a blank one
+    // empties the cell) and how they are written.
     std::function<bool(int linha, int coluna)> editavel;
-    std::function<bool(const QString& texto)> aceita;
-    std::function<QString(const QString& texto)> formata;
+    std::function<bool(const QString& texto, int linha, Momento momento)> aceita;
+    std::function<QString(const QString& texto, int linha)> formata;
 
     bool aberto() const;
     // The cell being edited (meaningful while open).
@@ -43,8 +48,8 @@ public:
 Q_SIGNALS:
     // A value was written into the sheet.
     void gravou();
-    // The text was refused (the screen says why); the edit goes on.
-    void recusado();
+    // The text was refused for the row (the screen says why); the edit goes on.
+    void recusado(int linha);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -1,6 +1,6 @@
-#include "economic/ImpressaoPlanilha.h"
+#include "entry/ImpressaoPlanilha.h"
 
-#include "economic/PlanilhaEconomica.h"
+#include "entry/CelulasPlanilha.h"
 #include "platform/Impressora.h"
 #include "shell/Global.h"
 #include "shell/PaginaImpressa.h"

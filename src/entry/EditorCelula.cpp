@@ -1,4 +1,4 @@
-#include "economic/EditorCelula.h"
+#include "entry/EditorCelula.h"
 
 #include "shell/GradeFlex.h"
 
@@ -65,7 +65,7 @@ void EditorCelula::GravaCelula()
     if (!aberto())
         return;
     const QString texto = m_caixa.text();
-    m_grade.setTextMatrix(m_linha, m_coluna, texto.trimmed().isEmpty() ? QString() : formata(texto));
+    m_grade.setTextMatrix(m_linha, m_coluna, texto.trimmed().isEmpty() ? QString() : formata(texto, m_linha));
     m_caixa.hide();
     m_caixa.clear();
     Q_EMIT gravou();
@@ -85,8 +85,8 @@ void EditorCelula::saiDaCelula()
     const QString texto = m_caixa.text();
     if (texto.trimmed().isEmpty())
         return;
-    if (!aceita(texto)) {
-        Q_EMIT recusado();
+    if (!aceita(texto, m_linha, Momento::Saida)) {
+        Q_EMIT recusado(m_linha);
         m_grade.recusaMudanca();
         // A refused mouse press still selects the cell it hit: show the held cell instead.
         QMetaObject::invokeMethod(
@@ -105,8 +105,8 @@ void EditorCelula::rolou()
 
 void EditorCelula::confirma()
 {
-    if (!aceita(m_caixa.text())) {
-        Q_EMIT recusado();
+    if (!aceita(m_caixa.text(), m_linha, Momento::Enter)) {
+        Q_EMIT recusado(m_linha);
         m_caixa.setFocus();
         return;
     }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-// What names an economic entry: company, month, network, area and line (the international
-// network only) and service.
+// What names an entry, economic or statistical: company, month, network, area and line (the
+// international network only) and service.
 struct ChaveLancamento {
     int codEmpresa = 0;
     QString mesAno; // "MM/YYYY"
