@@ -1,5 +1,6 @@
 #include "economic/EntradaDados.h"
 #include "economic/OutrasOper.h"
+#include "platform/Fontes.h"
 #include "registries/Area.h"
 #include "registries/Empresa.h"
 #include "registries/Empresa_Equipamento.h"
@@ -9,6 +10,7 @@
 #include "shell/Global.h"
 #include "shell/Inicio.h"
 #include "shell/MDITabulor.h"
+#include "statistical/Estatisticos.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -33,12 +35,14 @@ static void ligaTelas(MDITabulor& janela)
     liga<Linha>(janela, "mnuLinha");
     liga<Empresa_Equipamento>(janela, "mnuEmpresaEquipamento");
     liga<EntradaDados>(janela, "mnuEntrada");
+    liga<Estatisticos>(janela, "mnuDadosEstatisticos");
     liga<OutrasOper>(janela, "mnuOperacional");
 }
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Fontes::substituiAusentes();
     QApplication::setApplicationName(QStringLiteral("Tabulor"));
     QApplication::setApplicationVersion(VersaoTexto());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

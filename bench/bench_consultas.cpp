@@ -8,7 +8,8 @@
 
 #include "database/Banco.h"
 #include "economic/ListasEconomicas.h"
-#include "economic/ValoresPlanilha.h"
+#include "economic/PlanilhaEconomica.h"
+#include "entry/ValoresPlanilha.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,7 @@ void CarregaLancamento(benchmark::State& estado)
             benchmark::DoNotOptimize(
                 ListasEconomicas::CodigoCabecalho(*banco, { Empresa, Mes, Rede, {}, {}, Servico }));
         }
-        ValoresPlanilha valores({ false, Empresa, Mes, Rede, {}, {}, Servico });
+        ValoresPlanilha valores(PlanilhaEconomica::Tabelas(), { false, Empresa, Mes, Rede, {}, {}, Servico });
         for (const auto& e : equipamentos)
             benchmark::DoNotOptimize(valores.valores(e.codigo, e.tipo));
     }

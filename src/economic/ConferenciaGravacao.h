@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economic/ColunaEquipamento.h"
-#include "economic/ListasEconomicas.h"
+#include "entry/ColunaEquipamento.h"
+#include "entry/EquipamentoEmpresa.h"
 
 #include <QString>
 #include <QVector>

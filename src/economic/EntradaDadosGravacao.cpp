@@ -1,18 +1,19 @@
-// "Dados Econômicos": the checks before a save, the save, the delete, the printout and the
-// search dialog.
+// "Dados Econômicos": the checks before a save, the save, the delete and the search dialog.
 #include "database/Banco.h"
 #include "economic/ConferenciaGravacao.h"
 #include "economic/EntradaDados.h"
 #include "economic/GradeEconomica.h"
 #include "economic/GravacaoEconomica.h"
-#include "economic/ImpressaoPlanilha.h"
 #include "economic/Localizar_economico.h"
-#include "platform/Impressora.h"
 #include "platform/Mensagem.h"
+#include "shell/ComboSelecao.h"
+#include "shell/GradeFlex.h"
 #include "shell/Numeros.h"
 #include "shell/Sistema.h"
 #include "shell/ValidacaoEmpresa.h"
-#include "ui_EntradaDados.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <stdexcept>
 
@@ -20,7 +21,6 @@ namespace {
 const QString MsgOperacao = QStringLiteral("Não foi possível efetuar a operação.");
 const QString MsgIni = QStringLiteral("O lançamento foi salvo, mas não foi possível gravar a lista de "
                                       "equipamentos fora de operação no arquivo Tabulor.ini.");
-const QString TituloImpressao = QStringLiteral("Dados Econômicos");
 } // namespace
 
 // ---- Checks before a save
@@ -93,20 +93,6 @@ EntradaDados::Conferencia EntradaDados::ValidaPlanilha()
         return Conferencia::PlanilhaVaziaDescartada;
     }
     return Conferencia::PlanilhaVaziaMantida;
-}
-
-ChaveLancamento EntradaDados::ChaveCabecalho(const QString& mesAno) const
-{
-    ChaveLancamento chave { ui->LstEmpresa->dadoSelecionado(), mesAno, ui->LstRede->dadoSelecionado(), {}, {},
-        ui->LstServico->dadoSelecionado() };
-    // Domestic entries have neither area nor line.
-    if (!redeDomestica()) {
-        if (ui->LstArea->temSelecao())
-            chave.codArea = ui->LstArea->dadoSelecionado();
-        if (ui->LstLinha->temSelecao())
-            chave.codLinha = ui->LstLinha->dadoSelecionado();
-    }
-    return chave;
 }
 
 // ---- Save
@@ -200,8 +186,7 @@ void EntradaDados::BtExcluir_Click()
         // Item 0 is "Todos": the whole entry.
         const bool umTipo = ui->LstEquipamento->ListIndex() > 0;
         resultado = GravacaoEconomica::exclui(ChaveCabecalho(FormataMesAno(ui->LstMesAno->dadoSelecionado())),
-            umTipo ? ui->LstEquipamento->dadoSelecionado() : 0,
-            umTipo ? ui->LstEquipamento->currentData(PapelTipoEquipamento).toString() : QString());
+            umTipo ? ui->LstEquipamento->dadoSelecionado() : 0, tipoEscolhido());
     } catch (const std::exception&) {
         Mensagem::critico(QStringLiteral("Não foi possível excluir o lançamento."));
         return;
@@ -212,32 +197,6 @@ void EntradaDados::BtExcluir_Click()
         // Data that a validation saw is gone: the month must be validated again.
         ZeraValidacaoEmpresa(codEmpresa);
     Form_Load();
-}
-
-// ---- Printout
-
-void EntradaDados::cmdImprimir_Click()
-{
-    auto impressora = Impressora::escolhe(this);
-    if (!impressora) {
-        Mensagem::critico(QStringLiteral("Impressão cancelada."));
-        return;
-    }
-    CabecalhoImpressao cabecalho { ui->LstEmpresa->Text(), ui->LstMesAno->Text(), ui->LstRede->Text(),
-        ui->LstArea->Text(), ui->LstLinha->Text(), ui->LstServico->Text(), ui->LstEquipamento->Text() };
-    // In inclusion the month is the one typed.
-    if (FL_INCLUSAO_FORM && cabecalho.mesAno.isEmpty() && MesAnoValido(ui->TxMesAno->displayText()))
-        cabecalho.mesAno = ui->TxMesAno->displayText();
-    try {
-        GradeEconomica grade(*ui->GridDados);
-        // Row 1 is the sheet's hidden type row.
-        const int paginas = ImpressaoPlanilha(TituloImpressao, { 1 }).imprime(*impressora, grade, cabecalho);
-        Mensagem::informacao(
-            QStringLiteral("Impressão finalizada com sucesso.\r\nTotal de %1 página(s).").arg(paginas));
-    } catch (const std::exception& erro) {
-        const QString descricao = QString::fromUtf8(erro.what());
-        Mensagem::critico(descricao.isEmpty() ? QStringLiteral("Não foi possível imprimir.") : descricao);
-    }
 }
 
 // ---- Search dialog

@@ -1,16 +1,15 @@
-// The sheet of "Dados Econômicos": its build and value loading, the cell editor's events and
-// the list of equipment out of operation.
-#include "economic/EditorCelula.h"
+// The list of equipment out of operation of "Dados Econômicos": filled with the sheet's
+// equipment types, its stored marks restored with the sheet, a tick zeroing and locking the
+// revenue rows of that column, and the marks written to the ini file.
 #include "economic/EntradaDados.h"
 #include "economic/EquipamentosForaOperacao.h"
 #include "economic/GradeEconomica.h"
-#include "economic/ListasEconomicas.h"
-#include "economic/ValoresPlanilha.h"
+#include "economic/ListaEquipamentos.h"
 #include "platform/Mensagem.h"
-#include "shell/Numeros.h"
-#include "ui_EntradaDados.h"
+#include "shell/ComboSelecao.h"
+#include "shell/GradeFlex.h"
 
-#include <optional>
+#include <QLineEdit>
 
 namespace {
 const QString MsgForaOperacao
@@ -18,100 +17,28 @@ const QString MsgForaOperacao
 const QString ZeroReceita = QStringLiteral("0,00");
 } // namespace
 
-// ---- Build
-
-void EntradaDados::MontaPlanilha()
+void EntradaDados::esvaziaExtras()
 {
-    if (m_editor->aberto())
-        CancelaEdicao();
-    const int codEquipamento = ui->LstEquipamento->dadoSelecionado();
-    m_umTipo = codEquipamento > 0;
-    const QString tipo = m_umTipo ? ui->LstEquipamento->currentData(PapelTipoEquipamento).toString() : QString();
-    const auto equipamentos
-        = ListasEconomicas::EquipamentosEmpresa(ui->LstEmpresa->dadoSelecionado(), codEquipamento, tipo);
-    CarregaLstEquipamentos(equipamentos);
+    LstEquipamentos->Clear();
+}
+
+void EntradaDados::antesDaPlanilha(const QList<EquipamentoEmpresa>& equipamentos)
+{
+    m_umTipo = ui->LstEquipamento->dadoSelecionado() > 0;
+    LstEquipamentos->Clear();
+    for (const auto& e : equipamentos)
+        LstEquipamentos->AddItem(e);
     // The totals views are read-only: no equipment can be taken out of operation there.
-    ui->LstEquipamentos->setEnabled(!IsBuscaTotal());
+    LstEquipamentos->setEnabled(!IsBuscaTotal());
+}
 
-    ui->GridDados->show();
-    ui->BtMaximizar->show();
-    ui->BtMaximizar->setEnabled(true);
-    ui->BtMinimizar->hide();
-    ui->BtMinimizar->setEnabled(false);
-
-    GradeEconomica grade(*ui->GridDados);
-    grade.montaRotulos();
-    ColunasPlanilha.clear();
-    std::optional<ValoresPlanilha> valores;
-    if (CondicaoCarga())
-        valores.emplace(FiltroCarga());
-    const auto& linhas = PlanilhaEconomica::linhasGravadas();
-    for (const auto& e : equipamentos) {
-        const int c = grade.adicionaEquipamento(e);
-        ColunasPlanilha.append({ e.codigo, c, e.tipo });
-        if (!valores)
-            continue;
-        if (const auto v = valores->valores(e.codigo, e.tipo))
-            for (int k = 0; k < linhas.size(); ++k)
-                grade.escreveValor(linhas[k], c, v->at(k));
-    }
-    grade.adicionaColuna(QStringLiteral("Total"), PlanilhaEconomica::LarguraTotal);
-    PlanilhaEconomica::CalculaTotais(grade);
-    grade.destacaLinhas();
-    ui->GridDados->setCelulaAtual(2, 1);
-    // The heads scroll with the sheet here, so row 1 comes first below them from the top.
-    ui->GridDados->scrollToTop();
-    ui->cmdImprimir->setEnabled(true);
-
+void EntradaDados::depoisDaPlanilha()
+{
     RestauraEquipamentosForaOperacao();
     if (FL_INCLUSAO_FORM) {
         ui->GridDados->setCelulaAtual(3, 1);
         EditaCelula(0);
     }
-}
-
-bool EntradaDados::CondicaoCarga() const
-{
-    const bool mes = ui->LstMesAno->temSelecao();
-    const bool areaLinha = ui->LstArea->temSelecao() && ui->LstLinha->temSelecao();
-    const bool servico = ui->LstServico->temSelecao();
-    switch (FL_OPCAO_BUSCA) {
-    case 1:
-        return mes && servico;
-    case 2:
-        return mes && areaLinha && servico;
-    case 3:
-        return mes;
-    case 4:
-        return mes && areaLinha;
-    default:
-        return false;
-    }
-}
-
-FiltroValores EntradaDados::FiltroCarga() const
-{
-    FiltroValores f;
-    f.soma = IsBuscaTotal();
-    f.codEmpresa = ui->LstEmpresa->dadoSelecionado();
-    f.mesAno = FormataMesAno(ui->LstMesAno->dadoSelecionado());
-    const auto escolhido = [](const ComboSelecao* lista) {
-        return lista->temSelecao() ? std::optional<int>(lista->dadoSelecionado()) : std::nullopt;
-    };
-    f.codRede = escolhido(ui->LstRede);
-    f.codArea = escolhido(ui->LstArea);
-    f.codLinha = escolhido(ui->LstLinha);
-    f.codServico = escolhido(ui->LstServico);
-    return f;
-}
-
-// ---- Equipment out of operation
-
-void EntradaDados::CarregaLstEquipamentos(const QList<EquipamentoEmpresa>& equipamentos)
-{
-    ui->LstEquipamentos->Clear();
-    for (const auto& e : equipamentos)
-        ui->LstEquipamentos->AddItem(e);
 }
 
 QString EntradaDados::SecaoLancamento() const
@@ -134,7 +61,7 @@ void EntradaDados::RestauraEquipamentosForaOperacao()
 {
     if (IsBuscaTotal())
         return;
-    auto* lista = ui->LstEquipamentos;
+    auto* lista = LstEquipamentos;
     const QStringList nomes = EquipamentosForaOperacao::RetornaEquipamentosForaOperacao(SecaoLancamento());
     for (const auto& nome : nomes)
         for (int i = 0; i < lista->ListCount(); ++i)
@@ -144,7 +71,7 @@ void EntradaDados::RestauraEquipamentosForaOperacao()
 
 bool EntradaDados::GravaEquipamentosForaOperacao(const QString& secao)
 {
-    auto* lista = ui->LstEquipamentos;
+    auto* lista = LstEquipamentos;
     QStringList mostrados;
     QStringList marcados;
     for (int i = 0; i < lista->ListCount(); ++i) {
@@ -162,7 +89,7 @@ bool EntradaDados::GravaEquipamentosForaOperacao(const QString& secao)
 
 void EntradaDados::LstEquipamentos_ItemCheck(int indice)
 {
-    auto* lista = ui->LstEquipamentos;
+    auto* lista = LstEquipamentos;
     if (!lista->Checked(indice)) {
         FL_PLANILHA_ALTERADA = true;
         return;
@@ -196,45 +123,9 @@ bool EntradaDados::ColunaForaOperacao(int coluna) const
     const auto equipamento = GradeEconomica(*ui->GridDados).equipamento(coluna);
     if (!equipamento)
         return false;
-    const auto* lista = ui->LstEquipamentos;
+    const auto* lista = LstEquipamentos;
     for (int i = 0; i < lista->ListCount(); ++i)
         if (lista->Checked(i) && mesmoPar(lista->equipamento(i), *equipamento))
             return true;
     return false;
-}
-
-// ---- Cell editor
-
-void EntradaDados::EditaCelula(int codigo)
-{
-    m_editor->EditaCelula(codigo);
-}
-
-void EntradaDados::CancelaEdicao()
-{
-    m_editor->CancelaEdicao();
-}
-
-void EntradaDados::GridDados_DblClick()
-{
-    if (!IsBuscaTotal())
-        EditaCelula(0);
-}
-
-void EntradaDados::GridDados_KeyPress(int codigo)
-{
-    if (!IsBuscaTotal())
-        EditaCelula(codigo);
-}
-
-void EntradaDados::GridDados_LeaveCell()
-{
-    if (!IsBuscaTotal())
-        m_editor->saiDaCelula();
-}
-
-void EntradaDados::GridDados_Scroll()
-{
-    if (!IsBuscaTotal())
-        m_editor->rolou();
 }

@@ -1,6 +1,6 @@
 #include "economic/EquipamentosForaOperacao.h"
 
-#include "economic/ListasEconomicas.h"
+#include "entry/EquipamentoEmpresa.h"
 #include "shell/Global.h"
 #include "shell/Sistema.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economic/ChaveLancamento.h"
+#include "entry/ChaveLancamento.h"
 
 #include <QStringList>
 

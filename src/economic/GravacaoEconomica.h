@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economic/ChaveLancamento.h"
-#include "economic/ColunaEquipamento.h"
+#include "entry/ChaveLancamento.h"
+#include "entry/ColunaEquipamento.h"
 
 #include <QString>
 #include <QVector>

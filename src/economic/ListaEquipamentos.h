@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economic/ListasEconomicas.h"
+#include "entry/EquipamentoEmpresa.h"
 
 #include <QListWidget>
 

@@ -1,39 +1,12 @@
 #pragma once
 
-#include "shell/Tela.h"
+#include "entry/LocalizarLancamento.h"
 
-#include <memory>
-
-namespace Ui {
-class Localizar_economico;
-}
 class EntradaDados;
-class QRadioButton;
 
-// "Localizar dados econômicos": moves the economic screen from inclusion to its stored
-// domestic or international entries or to one of the three totals views. It holds nothing of
-// its own: it sets the screen's mode, company list, network and month controls.
-class Localizar_economico : public Tela {
+// "Localizar dados econômicos": the search dialog of the economic screen.
+class Localizar_economico : public LocalizarLancamento {
     Q_OBJECT
 public:
     explicit Localizar_economico(EntradaDados& tela);
-    ~Localizar_economico() override;
-
-protected:
-    // The close box cancels, as "CANCELAR" does.
-    void closeEvent(QCloseEvent* evento) override;
-
-private:
-    void BtBuscar_Click();
-    // True when the screen went back to inclusion mode and the dialog closed.
-    bool BtCancelar_Click();
-    // The companies with entries on the network (every network for 0); then that network
-    // chosen on the screen, which runs its network handler.
-    void SelecionaRede(int codigoRede);
-    // Index of the chosen option, or -1.
-    int opcaoEscolhida() const;
-
-    std::unique_ptr<Ui::Localizar_economico> ui;
-    EntradaDados& m_tela;
-    QList<QRadioButton*> m_opcoes;
 };

@@ -22,20 +22,9 @@ OutrasOper::OutrasOper(QWidget* pai)
     , ui(std::make_unique<Ui::OutrasOper>())
 {
     ui->setupUi(this);
-    const struct {
-        QPushButton* botao;
-        QStyle::StandardPixmap figura;
-    } figuras[] = {
-        { ui->BtExcluir, QStyle::SP_TrashIcon },
-        { ui->BtSalvar, QStyle::SP_DialogSaveButton },
-        { ui->BtNovo, QStyle::SP_FileIcon },
-        { ui->BtCancelar, QStyle::SP_DialogCancelButton },
-    };
-    for (const auto& f : figuras) {
-        f.botao->setIcon(style()->standardIcon(f.figura));
-        // A focused button answers Enter as a click.
-        aoTeclarEnter(f.botao, [b = f.botao] { b->click(); });
-    }
+    // A focused button answers Enter as a click.
+    for (auto* botao : defineFiguras())
+        aoTeclarEnter(botao, [botao] { botao->click(); });
     // The form's size is the inside of the window, frame and caption left out.
     setFixedSize(size());
     fixaTamanho();

@@ -4,24 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
-
-TabelaPlanilha::TabelaPlanilha(int linhas, int colunas)
-    : m_linhas(linhas)
-    , m_colunas(colunas)
-    , m_textos(linhas * colunas)
-{
-}
-
-QString TabelaPlanilha::TextMatrix(int linha, int coluna) const
-{
-    return m_textos.at(linha * m_colunas + coluna);
-}
-
-void TabelaPlanilha::setTextMatrix(int linha, int coluna, const QString& texto)
-{
-    m_textos[linha * m_colunas + coluna] = texto;
-}
 
 namespace PlanilhaEconomica {
 
@@ -79,23 +61,11 @@ constexpr std::array<Grupo, 4> grupos { { { 12, 3, 11 }, { 23, 14, 22 }, { 28, 2
 constexpr int TotalReceitas = 12, TotalCustos = 35, ResultadoVoo = 36;
 constexpr int TotaisOutros = 40, Resultado = 41;
 
-// The cell as a number; an empty cell is nothing.
-std::optional<double> valor(const CelulasPlanilha& c, int linha, int coluna)
-{
-    const QString t = c.TextMatrix(linha, coluna);
-    if (t.isEmpty())
-        return std::nullopt;
-    const auto v = LeNumero(t);
-    if (!v)
-        throw std::invalid_argument("célula não numérica: " + t.toStdString());
-    return v;
-}
-
 double soma(const CelulasPlanilha& c, int coluna, int primeira, int ultima)
 {
     double s = 0;
     for (int l = primeira; l <= ultima; ++l)
-        s += valor(c, l, coluna).value_or(0);
+        s += ValorCelula(c, l, coluna).value_or(0);
     return s;
 }
 
@@ -165,14 +135,17 @@ const QVector<int>& linhasGravadas()
     return linhas;
 }
 
-QString TextoEquipamento(const QString& icao, const QString& tipo)
+const TabelasLancamento& Tabelas()
 {
-    return (icao + QStringLiteral("     ")).left(5) + u' ' + tipo;
-}
-
-int LarguraEquipamento(const QString& icao)
-{
-    return TwipsPorLetraIcao * int(icao.size());
+    static const TabelasLancamento tabelas = [] {
+        TabelasLancamento t { QStringLiteral("dadoEconomico_Cabecalho"), QStringLiteral("codDadosEconomico"),
+            QStringLiteral("dadoEconomicoDetalhe"), QStringLiteral("codDadoEconomicoFK"), {},
+            { QStringLiteral("resultado") } };
+        for (int l : linhasGravadas())
+            t.colunas << QString::fromLatin1(linha(l).coluna);
+        return t;
+    }();
+    return tabelas;
 }
 
 void CalculaTotais(CelulasPlanilha& c)
@@ -183,24 +156,20 @@ void CalculaTotais(CelulasPlanilha& c)
     for (int col = 1; col < colunaTotal; ++col)
         for (const auto& g : grupos)
             c.setTextMatrix(g.linha, col, FormataDecimal(soma(c, col, g.primeira, g.ultima)));
-    const auto custos = [&](int col) { return *valor(c, 23, col) + *valor(c, 28, col) + *valor(c, 34, col); };
+    const auto custos
+        = [&](int col) { return *ValorCelula(c, 23, col) + *ValorCelula(c, 28, col) + *ValorCelula(c, 34, col); };
     for (int col = 1; col < colunaTotal; ++col)
         c.setTextMatrix(TotalCustos, col, FormataDecimal(custos(col)));
     for (int col = 1; col < colunaTotal; ++col)
         c.setTextMatrix(ResultadoVoo, col,
-            FormataDecimal(
-                *valor(c, TotalReceitas, col) - *valor(c, 23, col) - *valor(c, 28, col) - *valor(c, 34, col)));
-    for (int l = 3; l < c.Rows(); ++l) {
-        if (!somadaNoTotal(l))
-            continue;
-        double s = 0;
-        for (int col = 1; col < colunaTotal; ++col)
-            s += valor(c, l, col).value_or(0);
-        c.setTextMatrix(l, colunaTotal, FormataDecimal(s));
-    }
+            FormataDecimal(*ValorCelula(c, TotalReceitas, col) - *ValorCelula(c, 23, col) - *ValorCelula(c, 28, col)
+                - *ValorCelula(c, 34, col)));
+    for (int l = 3; l < c.Rows(); ++l)
+        if (somadaNoTotal(l))
+            c.setTextMatrix(l, colunaTotal, FormataDecimal(SomaEquipamentos(c, l)));
     if (c.Rows() == LinhasTotalGeral) {
-        const auto outros = valor(c, TotaisOutros, colunaTotal);
-        const auto voo = valor(c, ResultadoVoo, colunaTotal);
+        const auto outros = ValorCelula(c, TotaisOutros, colunaTotal);
+        const auto voo = ValorCelula(c, ResultadoVoo, colunaTotal);
         if (outros && voo)
             c.setTextMatrix(Resultado, colunaTotal, FormataDecimal(*voo + *outros));
     }

@@ -37,15 +37,6 @@ bool linhaDestacada(int linha)
     return PlanilhaEconomica::linhaCalculada(linha) || linhaResultado(linha);
 }
 
-FiltroValores filtro(int codEmpresa, const QString& mesAno)
-{
-    FiltroValores f;
-    f.soma = true;
-    f.codEmpresa = codEmpresa;
-    f.mesAno = mesAno;
-    return f;
-}
-
 void escreveOutras(CelulasPlanilha& celulas, const std::optional<OutraOperacional>& outras)
 {
     if (!outras)

@@ -2,7 +2,6 @@
 
 #include "economic/OutraOperacionalDados.h"
 #include "economic/PlanilhaEconomica.h"
-#include "economic/ValoresPlanilha.h"
 
 #include <optional>
 
@@ -27,9 +26,6 @@ bool linhaResultado(int linha);
 // Rows bold on the accent colour in every data column of the view: the computed rows and the
 // two results (the section headings stay plain here).
 bool linhaDestacada(int linha);
-
-// Which stored rows an equipment column adds up: the company's month on every network.
-FiltroValores filtro(int codEmpresa, const QString& mesAno);
 
 // Writes the other operating results into the Total column (the last): revenue, expense and
 // their stored difference in rows 38 to 40. A missing row, or a missing value, leaves its

@@ -7,48 +7,71 @@
 #include <QScrollBar>
 #include <QTableView>
 
+// A view of the grid's model that shows its cells at offsets it is given. The grid may scroll
+// further than such a view's own range would let it (the last whole row or column can leave an
+// empty strip at the end), so the view's range grows to hold any offset it is given.
+class VistaFixa : public QTableView {
+public:
+    VistaFixa(GradeFlex* grade, const QString& nome)
+        : QTableView(grade)
+    {
+        setObjectName(nome);
+        setModel(grade->model());
+        setItemDelegate(grade->itemDelegate());
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setFrameShape(QFrame::NoFrame);
+        setWordWrap(false);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void segue(int x, int y)
+    {
+        m_x = x;
+        m_y = y;
+        aplica();
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        aplica();
+    }
+
+private:
+    void aplica()
+    {
+        for (auto [barra, valor] :
+            { std::pair { horizontalScrollBar(), m_x }, std::pair { verticalScrollBar(), m_y } }) {
+            if (barra->maximum() < valor)
+                barra->setMaximum(valor);
+            barra->setValue(valor);
+        }
+    }
+
+    int m_x = 0;
+    int m_y = 0;
+};
+
 CabecasFixas::CabecasFixas(GradeFlex* grade)
     : QObject(grade)
     , m_grade(grade)
+    , m_linhas(new VistaFixa(grade, QStringLiteral("CabecaLinhas")))
+    , m_colunas(new VistaFixa(grade, QStringLiteral("CabecaColunas")))
+    , m_canto(new VistaFixa(grade, QStringLiteral("CabecaCanto")))
 {
-    m_linhas = criaVista();
-    m_colunas = criaVista();
-    m_canto = criaVista();
-
-    connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, m_linhas->horizontalScrollBar(),
-        &QScrollBar::setValue);
-    connect(
-        grade->verticalScrollBar(), &QScrollBar::valueChanged, m_colunas->verticalScrollBar(), &QScrollBar::setValue);
-    connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { atualiza(); });
-    connect(grade->verticalHeader(), &QHeaderView::sectionResized, this, [this] { atualiza(); });
-    connect(grade->model(), &QAbstractItemModel::rowsInserted, this, [this] { atualiza(); });
-    connect(grade->model(), &QAbstractItemModel::columnsInserted, this, [this] { atualiza(); });
-    connect(grade->model(), &QAbstractItemModel::rowsRemoved, this, [this] { atualiza(); });
-    connect(grade->model(), &QAbstractItemModel::columnsRemoved, this, [this] { atualiza(); });
     grade->installEventFilter(this);
-}
-
-QTableView* CabecasFixas::criaVista()
-{
-    auto* v = new QTableView(m_grade);
-    v->setModel(m_grade->model());
-    v->setItemDelegate(m_grade->itemDelegate());
-    v->horizontalHeader()->hide();
-    v->verticalHeader()->hide();
-    v->horizontalHeader()->setMinimumSectionSize(1);
-    v->verticalHeader()->setMinimumSectionSize(1);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->setSelectionMode(QAbstractItemView::NoSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    v->setFrameShape(QFrame::NoFrame);
-    v->setWordWrap(false);
-    v->setAttribute(Qt::WA_TransparentForMouseEvents);
-    v->hide();
-    return v;
 }
 
 int CabecasFixas::alturaFixas() const
@@ -67,16 +90,21 @@ int CabecasFixas::larguraFixas() const
     return w;
 }
 
-void CabecasFixas::copiaSecoes(QTableView* vista)
+void CabecasFixas::copiaSecoes(VistaFixa* vista)
 {
-    for (int c = 0; c < m_grade->columnCount(); ++c)
-        if (vista->columnWidth(c) != m_grade->columnWidth(c))
-            vista->setColumnWidth(c, m_grade->columnWidth(c));
-    for (int l = 0; l < m_grade->rowCount(); ++l)
-        if (vista->rowHeight(l) != m_grade->rowHeight(l))
-            vista->setRowHeight(l, m_grade->rowHeight(l));
-    vista->setShowGrid(m_grade->showGrid());
     vista->setFont(m_grade->font());
+    vista->setShowGrid(m_grade->showGrid());
+    vista->setGridStyle(m_grade->gridStyle());
+    for (int c = 0; c < m_grade->columnCount(); ++c) {
+        vista->setColumnHidden(c, m_grade->isColumnHidden(c));
+        if (!m_grade->isColumnHidden(c) && vista->columnWidth(c) != m_grade->columnWidth(c))
+            vista->setColumnWidth(c, m_grade->columnWidth(c));
+    }
+    for (int l = 0; l < m_grade->rowCount(); ++l) {
+        vista->setRowHidden(l, m_grade->isRowHidden(l));
+        if (!m_grade->isRowHidden(l) && vista->rowHeight(l) != m_grade->rowHeight(l))
+            vista->setRowHeight(l, m_grade->rowHeight(l));
+    }
 }
 
 void CabecasFixas::atualiza()
@@ -85,7 +113,7 @@ void CabecasFixas::atualiza()
     const int altura = std::min(alturaFixas(), area.height());
     const int largura = std::min(larguraFixas(), area.width());
     const struct {
-        QTableView* vista;
+        VistaFixa* vista;
         QRect retangulo;
     } vistas[] = {
         { m_linhas, QRect(area.x(), area.y(), area.width(), altura) },
@@ -93,7 +121,7 @@ void CabecasFixas::atualiza()
         { m_canto, QRect(area.x(), area.y(), largura, altura) },
     };
     for (const auto& v : vistas) {
-        if (v.retangulo.width() <= 0 || v.retangulo.height() <= 0 || !m_grade->isVisible()) {
+        if (v.retangulo.isEmpty()) {
             v.vista->hide();
             continue;
         }
@@ -102,17 +130,23 @@ void CabecasFixas::atualiza()
         v.vista->show();
         v.vista->raise();
     }
-    m_linhas->horizontalScrollBar()->setValue(m_grade->horizontalScrollBar()->value());
-    m_colunas->verticalScrollBar()->setValue(m_grade->verticalScrollBar()->value());
-    m_canto->horizontalScrollBar()->setValue(0);
-    m_canto->verticalScrollBar()->setValue(0);
+    acompanha();
+}
+
+void CabecasFixas::acompanha()
+{
+    const int x = m_grade->horizontalScrollBar()->value();
+    const int y = m_grade->verticalScrollBar()->value();
+    m_linhas->segue(x, 0);
+    m_colunas->segue(0, y);
+    m_canto->segue(0, 0);
 }
 
 bool CabecasFixas::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == m_grade
-        && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show
-            || evento->type() == QEvent::LayoutRequest))
+        && (evento->type() == QEvent::Show || evento->type() == QEvent::FontChange
+            || evento->type() == QEvent::StyleChange))
         atualiza();
     return QObject::eventFilter(objeto, evento);
 }

@@ -1,7 +1,7 @@
 #include "shell/GradeFlex.h"
 
 #include "shell/CabecasFixas.h"
-
+#include "shell/EixoGrade.h"
 #include "shell/Numeros.h"
 
 #include <QHeaderView>
@@ -59,6 +59,7 @@ GradeFlex::GradeFlex(QWidget* pai)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionModel(new SelecaoGradeFlex(model(), this));
     setItemDelegate(new AlinhamentoGeral(this));
+    m_cabecas = new CabecasFixas(this);
     setWordWrap(false);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
@@ -66,25 +67,201 @@ GradeFlex::GradeFlex(QWidget* pai)
         if (!m_mudando)
             Q_EMIT EnterCell();
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GradeFlex::Scroll);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GradeFlex::Scroll);
+    // Offsets in pixels, always those of whole sections (see EixoGrade).
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_cabecas = new CabecasFixas(this);
+    for (auto direcao : { Qt::Horizontal, Qt::Vertical }) {
+        connect(barra(direcao), &QScrollBar::actionTriggered, this,
+            [this, direcao](int acao) { barraAcionada(direcao, acao); });
+        connect(barra(direcao), &QScrollBar::valueChanged, this,
+            [this, direcao](int valor) { barraMudou(direcao, valor); });
+    }
+    for (auto* cabeca : { horizontalHeader(), verticalHeader() }) {
+        connect(cabeca, &QHeaderView::sectionResized, this, [this] { acompanhaGeometria(); });
+        connect(cabeca, &QHeaderView::sectionCountChanged, this, [this] { acompanhaGeometria(); });
+    }
+}
+
+QScrollBar* GradeFlex::barra(Qt::Orientation direcao) const
+{
+    return direcao == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+}
+
+EixoGrade GradeFlex::eixo(Qt::Orientation direcao) const
+{
+    const bool vertical = direcao == Qt::Vertical;
+    const QHeaderView* cabeca = vertical ? verticalHeader() : horizontalHeader();
+    QList<int> tamanhos;
+    for (int s = 0; s < cabeca->count(); ++s)
+        tamanhos.append(cabeca->isSectionHidden(s) ? 0 : cabeca->sectionSize(s));
+    // As the table itself does: when every cell fits without scroll bars, none is needed.
+    QSize area = viewport()->size();
+    const QSize maxima = maximumViewportSize();
+    if (maxima.width() >= horizontalHeader()->length() && maxima.height() >= verticalHeader()->length())
+        area = maxima;
+    return EixoGrade(tamanhos, vertical ? m_fixasLinhas : m_fixasColunas, vertical ? area.height() : area.width());
+}
+
+void GradeFlex::updateGeometries()
+{
+    // The table sets ranges in pixels and may move the bars on the way; the whole-section ranges
+    // and the first row and column shown are set again right after.
+    const bool ajustando = m_ajustando;
+    m_ajustando = true;
+    QTableWidget::updateGeometries();
+    m_ajustando = ajustando;
+    acompanhaGeometria();
+}
+
+bool GradeFlex::viewportEvent(QEvent* evento)
+{
+    const bool tratado = QTableWidget::viewportEvent(evento);
+    if (evento->type() == QEvent::Resize)
+        acompanhaGeometria();
+    return tratado;
+}
+
+void GradeFlex::acompanhaGeometria()
+{
+    if (!m_cabecas)
+        return;
+    if (m_ajustando) {
+        m_refazer = true;
+        return;
+    }
+    m_ajustando = true;
+    // A scroll bar that appears or goes away changes the room for the cells: once more then.
+    for (int vez = 0; vez < 4; ++vez) {
+        m_refazer = false;
+        for (auto direcao : { Qt::Vertical, Qt::Horizontal }) {
+            const EixoGrade e = eixo(direcao);
+            primeira(direcao) = e.limita(primeira(direcao));
+            barra(direcao)->setRange(0, e.deslocamento(e.primeiraMaxima()));
+            barra(direcao)->setValue(e.deslocamento(primeira(direcao)));
+        }
+        if (!m_refazer)
+            break;
+    }
+    m_ajustando = false;
+    m_cabecas->atualiza();
+    avisaRolagem();
+}
+
+void GradeFlex::barraAcionada(Qt::Orientation direcao, int acao)
+{
+    QScrollBar* b = barra(direcao);
+    const EixoGrade e = eixo(direcao);
+    const int atual = e.limita(primeira(direcao));
+    int nova = atual;
+    switch (acao) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        nova = e.seguinte(atual);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        nova = e.anterior(atual);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        nova = e.paginaSeguinte(atual);
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        nova = e.paginaAnterior(atual);
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        nova = e.primeiraMinima();
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        nova = e.primeiraMaxima();
+        break;
+    case QAbstractSlider::SliderMove: {
+        // A dragged slider takes the nearest section; the wheel moves at least one.
+        const int posicao = b->sliderPosition();
+        const int sentido = b->isSliderDown() ? 0 : (posicao > b->value()) - (posicao < b->value());
+        nova = e.primeiraEm(posicao, sentido);
+        break;
+    }
+    default:
+        return;
+    }
+    b->setSliderPosition(e.deslocamento(nova));
+}
+
+void GradeFlex::barraMudou(Qt::Orientation direcao, int valor)
+{
+    if (m_ajustando)
+        return;
+    // A value set from code is taken to a whole section too, in the direction it moved.
+    const EixoGrade e = eixo(direcao);
+    const int anterior = e.deslocamento(primeira(direcao));
+    primeira(direcao) = e.primeiraEm(valor, (valor > anterior) - (valor < anterior));
+    const int inteiro = e.deslocamento(primeira(direcao));
+    if (inteiro != valor)
+        barra(direcao)->setValue(inteiro);
+    avisaRolagem();
+}
+
+void GradeFlex::vaiPara(int topo, int esquerda)
+{
+    m_topo = topo;
+    m_esquerda = esquerda;
+    acompanhaGeometria();
+}
+
+void GradeFlex::avisaRolagem()
+{
+    if (m_topo == m_topoAvisado && m_esquerda == m_esquerdaAvisada)
+        return;
+    m_topoAvisado = m_topo;
+    m_esquerdaAvisada = m_esquerda;
+    Q_EMIT Scroll();
+}
+
+void GradeFlex::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    m_cabecas->acompanha();
 }
 
 void GradeFlex::scrollTo(const QModelIndex& indice, ScrollHint dica)
 {
-    QTableWidget::scrollTo(indice, dica);
-    if (!indice.isValid() || celulaFixa(indice.row(), indice.column()))
+    if (!indice.isValid())
         return;
-    const QRect r = visualRect(indice);
-    const int altura = m_cabecas->alturaFixas();
-    const int largura = m_cabecas->larguraFixas();
-    if (r.top() < altura)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - (altura - r.top()));
-    if (r.left() < largura)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (largura - r.left()));
+    const auto lugar = dica == PositionAtTop ? EixoGrade::Lugar::Inicio
+        : dica == PositionAtBottom           ? EixoGrade::Lugar::Fim
+        : dica == PositionAtCenter           ? EixoGrade::Lugar::Centro
+                                             : EixoGrade::Lugar::Visivel;
+    vaiPara(eixo(Qt::Vertical).mostra(indice.row(), m_topo, lugar),
+        eixo(Qt::Horizontal).mostra(indice.column(), m_esquerda, lugar));
+}
+
+QModelIndex GradeFlex::indexAt(const QPoint& ponto) const
+{
+    // A fixed section is shown where it would be without scrolling.
+    auto secaoFixa = [](const QHeaderView* cabeca, int fixas, int pos) {
+        for (int s = 0; s < std::min(fixas, cabeca->count()); ++s)
+            if (!cabeca->isSectionHidden(s) && pos >= cabeca->sectionPosition(s)
+                && pos < cabeca->sectionPosition(s) + cabeca->sectionSize(s))
+                return s;
+        return -1;
+    };
+    const int linha = ponto.y() < m_cabecas->alturaFixas() ? secaoFixa(verticalHeader(), m_fixasLinhas, ponto.y())
+                                                           : rowAt(ponto.y());
+    const int coluna = ponto.x() < m_cabecas->larguraFixas() ? secaoFixa(horizontalHeader(), m_fixasColunas, ponto.x())
+                                                             : columnAt(ponto.x());
+    if (linha < 0 || coluna < 0)
+        return {};
+    return model()->index(linha, coluna);
+}
+
+QRect GradeFlex::visualRect(const QModelIndex& indice) const
+{
+    QRect r = QTableWidget::visualRect(indice);
+    if (!indice.isValid() || r.isNull())
+        return r;
+    if (indice.row() < m_fixasLinhas)
+        r.translate(0, verticalOffset());
+    if (indice.column() < m_fixasColunas)
+        r.translate(horizontalOffset(), 0);
+    return r;
 }
 
 bool GradeFlex::antesDeMudar(const QModelIndex& novo)
@@ -120,14 +297,14 @@ void GradeFlex::setFixedRows(int n)
 {
     m_fixasLinhas = n;
     estilizaFixas();
-    m_cabecas->atualiza();
+    acompanhaGeometria();
 }
 
 void GradeFlex::setFixedCols(int n)
 {
     m_fixasColunas = n;
     estilizaFixas();
-    m_cabecas->atualiza();
+    acompanhaGeometria();
 }
 
 void GradeFlex::estilizaFixas()
@@ -174,15 +351,14 @@ void GradeFlex::setCelulaAtual(int linha, int coluna)
     setCurrentCell(linha, coluna);
 }
 
-int GradeFlex::TopRow() const
-{
-    return rowAt(0);
-}
-
 void GradeFlex::setTopRow(int linha)
 {
-    if (linha >= 0 && linha < rowCount())
-        scrollTo(model()->index(linha, std::max(0, currentColumn())), QAbstractItemView::PositionAtTop);
+    vaiPara(linha, m_esquerda);
+}
+
+void GradeFlex::setLeftCol(int coluna)
+{
+    vaiPara(m_topo, coluna);
 }
 
 void GradeFlex::setCellBackColor(int linha, int coluna, const QColor& cor)

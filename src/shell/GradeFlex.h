@@ -3,14 +3,18 @@
 #include <QColor>
 #include <QTableWidget>
 
+class CabecasFixas;
+class EixoGrade;
+class QScrollBar;
+
 // The entry grids: a table addressed as the original grid control was. Row 0 and column 0
 // (FixedRows/FixedCols of them) are the fixed heads and are ordinary cells here, so
 // TextMatrix(row, col) reaches heads and data alike. Row()/Col() are the current cell, which
 // never lands on a fixed cell. LeaveCell is emitted before the current cell changes (while
 // Row()/Col() still name the old one); a handler may keep the cell with recusaMudanca().
-// Widths and heights are in twips (15 to a pixel).
-class CabecasFixas;
-
+// Widths and heights are in twips (15 to a pixel). The cells scroll by whole rows and columns:
+// TopRow()/LeftCol() are the first scrollable row and column shown, and they always start right
+// after the fixed rows and columns.
 class GradeFlex : public QTableWidget {
     Q_OBJECT
 public:
@@ -38,8 +42,10 @@ public:
     // outside every cell).
     int MouseRow() const { return m_mouseLinha; }
     int MouseCol() const { return m_mouseColuna; }
-    int TopRow() const;
+    int TopRow() const { return m_topo; }
     void setTopRow(int linha);
+    int LeftCol() const { return m_esquerda; }
+    void setLeftCol(int coluna);
 
     // Looks of one cell.
     void setCellBackColor(int linha, int coluna, const QColor& cor);
@@ -55,7 +61,8 @@ public:
     void setColWidth(int coluna, int twips);
     int colWidth(int coluna) const;
     void setRowHeight(int linha, int twips);
-    // Cell rectangle in the grid's viewport coordinates (for placing an editor over it).
+    // Cell rectangle in the grid's viewport coordinates, where the cell is shown (for placing an
+    // editor over it); a fixed cell's is where its fixed row or column shows it.
     QRect retanguloCelula(int linha, int coluna) const;
 
     // Empties every cell's text and looks; rows and columns stay.
@@ -65,8 +72,12 @@ public:
     void recusaMudanca() { m_recusada = true; }
     bool celulaFixa(int linha, int coluna) const { return linha < m_fixasLinhas || coluna < m_fixasColunas; }
 
-    // Keeps a cell out from under the fixed rows and columns.
+    // Brings a cell into view by whole rows and columns, never under the fixed ones.
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+    // Where the fixed rows and columns show their cells, a point finds those cells, and their
+    // rectangles are where they are shown.
+    QModelIndex indexAt(const QPoint& ponto) const override;
+    QRect visualRect(const QModelIndex& indice) const override;
 
 Q_SIGNALS:
     void LeaveCell();
@@ -75,6 +86,7 @@ Q_SIGNALS:
     void DblClick();
     // Character typed on the grid (its code: 13 Enter, 27 Esc, or the character's code).
     void KeyPress(int codigo);
+    // The first scrollable row or column shown has changed.
     void Scroll();
 
 protected:
@@ -82,6 +94,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* evento) override;
 
 private:
     CabecasFixas* m_cabecas = nullptr;
@@ -92,6 +107,17 @@ private:
     void estilizaFixas();
     void notaMouse(const QPoint& ponto);
 
+    // Scrolling by whole sections.
+    EixoGrade eixo(Qt::Orientation direcao) const;
+    QScrollBar* barra(Qt::Orientation direcao) const;
+    int& primeira(Qt::Orientation direcao) { return direcao == Qt::Vertical ? m_topo : m_esquerda; }
+    // Scroll ranges and positions again after a change of size, sections or fixed counts.
+    void acompanhaGeometria();
+    void barraAcionada(Qt::Orientation direcao, int acao);
+    void barraMudou(Qt::Orientation direcao, int valor);
+    void vaiPara(int topo, int esquerda);
+    void avisaRolagem();
+
     int m_fixasLinhas = 1;
     int m_fixasColunas = 1;
     bool m_recusada = false;
@@ -99,4 +125,10 @@ private:
     bool m_duploClique = false;
     int m_mouseLinha = -1;
     int m_mouseColuna = -1;
+    int m_topo = 1;
+    int m_esquerda = 1;
+    int m_topoAvisado = 1;
+    int m_esquerdaAvisada = 1;
+    bool m_ajustando = false;
+    bool m_refazer = false;
 };

@@ -18,6 +18,17 @@ const QLocale& localeBrasil()
     return l;
 }
 
+// A typed text in a number format; blank gives an empty text.
+template <typename Formato> QString formataTexto(const QString& texto, Formato formata)
+{
+    if (texto.trimmed().isEmpty())
+        return QString();
+    const auto v = LeNumero(texto);
+    if (!v)
+        throw std::invalid_argument("valor não numérico: " + texto.toStdString());
+    return formata(*v);
+}
+
 } // namespace
 
 std::optional<double> LeNumero(const QString& texto)
@@ -53,12 +64,20 @@ QString FormataDecimal(double valor)
 
 QString FormataDecimal(const QString& texto)
 {
-    if (texto.trimmed().isEmpty())
-        return QString();
-    const auto v = LeNumero(texto);
-    if (!v)
-        throw std::invalid_argument("valor não numérico: " + texto.toStdString());
-    return FormataDecimal(*v);
+    return formataTexto(texto, [](double v) { return FormataDecimal(v); });
+}
+
+QString FormataInteiro(double valor)
+{
+    double inteiro = std::round(valor);
+    if (inteiro == 0.0)
+        inteiro = 0.0; // not "-0"
+    return localeBrasil().toString(inteiro, 'f', 0);
+}
+
+QString FormataInteiro(const QString& texto)
+{
+    return formataTexto(texto, [](double v) { return FormataInteiro(v); });
 }
 
 QString TrocaVirgulaPorPonto(const QString& texto)

@@ -17,6 +17,13 @@ QString FormataDecimal(double valor);
 // Throws std::invalid_argument for a text that is no number.
 QString FormataDecimal(const QString& texto);
 
+// The whole-number format "0": rounded (a half away from zero), no grouping; a value that
+// rounds to zero is shown without a sign.
+QString FormataInteiro(double valor);
+// The text read as a number and written as a whole number; a blank text gives an empty one.
+// Throws std::invalid_argument for a text that is no number.
+QString FormataInteiro(const QString& texto);
+
 // Every "," turned into "." (a cell value as SQL text).
 QString TrocaVirgulaPorPonto(const QString& texto);
 

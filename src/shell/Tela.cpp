@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 class FiltroEnter : public QObject {
@@ -69,6 +71,29 @@ void Tela::fixaTamanho()
     setFixedSize(size());
     if (auto* tela = screen())
         move(tela->availableGeometry().center() - rect().center());
+}
+
+QList<QPushButton*> Tela::defineFiguras()
+{
+    const std::pair<const char*, QStyle::StandardPixmap> figuras[] = {
+        { "BtExcluir", QStyle::SP_TrashIcon },
+        { "BtSalvar", QStyle::SP_DialogSaveButton },
+        { "BtNovo", QStyle::SP_FileIcon },
+        { "BtCancelar", QStyle::SP_DialogCancelButton },
+        { "BtProcurar", QStyle::SP_FileDialogContentsView },
+        { "BtMaximizar", QStyle::SP_TitleBarMaxButton },
+        { "BtMinimizar", QStyle::SP_TitleBarNormalButton },
+        { "cmdImprimir", QStyle::SP_FileDialogDetailedView },
+    };
+    QList<QPushButton*> botoes;
+    for (const auto& [nome, figura] : figuras)
+        if (auto* botao = findChild<QPushButton*>(QLatin1String(nome))) {
+            botao->setIcon(style()->standardIcon(figura));
+            botoes << botao;
+        }
+    if (auto* imprimir = findChild<QPushButton*>(QStringLiteral("cmdImprimir")))
+        imprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), imprimir->icon()));
+    return botoes;
 }
 
 void Tela::keyPressEvent(QKeyEvent* evento)

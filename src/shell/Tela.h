@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <functional>
+
+class QPushButton;
 
 // Base of every screen: a fixed-size modal dialog that opens the help at its own context on
 // F1 (no Shift, Ctrl or Alt), whichever of its controls has the focus. Context 0: no help.
@@ -23,6 +26,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Fixes the window size to its current size and centres it on the screen.
     void fixaTamanho();
+    // Gives the screen's command buttons their pictures, found by name (BtExcluir, BtSalvar,
+    // BtNovo, BtCancelar, BtProcurar, BtMaximizar, BtMinimizar, cmdImprimir); returns those found.
+    QList<QPushButton*> defineFiguras();
 
 private:
     int m_contexto;

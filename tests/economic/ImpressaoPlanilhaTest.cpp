@@ -1,4 +1,4 @@
-#include "economic/ImpressaoPlanilha.h"
+#include "entry/ImpressaoPlanilha.h"
 #include "GravacaoTelaTeste.h"
 #include "economic/GradeEconomica.h"
 #include "platform/ImpressoraQt.h"

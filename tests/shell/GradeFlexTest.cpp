@@ -1,9 +1,13 @@
 #include "shell/GradeFlex.h"
+#include "support/CabecasVisiveis.h"
 #include "support/QtGtest.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +121,182 @@ TEST(GradeFlex, FixedHeadsStayInViewWhileCellsScroll)
     // Moving back up brings the first data row right under the head row.
     g->setCelulaAtual(1, 1);
     EXPECT_EQ(g->retanguloCelula(1, 1).top(), g->rowHeight(0));
+}
+
+} // namespace
+
+namespace {
+
+// Rows and columns of uneven sizes (row 1 one pixel high, as the economic sheet's type row),
+// labelled in the fixed column and headed in the fixed row, in view.
+std::unique_ptr<GradeFlex> gradeIrregular()
+{
+    std::unique_ptr<GradeFlex> g(gradeDe(40, 12));
+    g->resize(420, 260);
+    g->setColWidth(0, 3000);
+    for (int c = 1; c < g->Cols(); ++c) {
+        g->setColWidth(c, (60 + 25 * (c % 4)) * 15);
+        g->setTextMatrix(0, c, QStringLiteral("Coluna %1").arg(c));
+    }
+    g->setRowHeight(1, 15);
+    for (int l = 2; l < g->Rows(); ++l)
+        g->setRowHeight(l, (18 + 7 * (l % 3)) * 15);
+    for (int l = 1; l < g->Rows(); ++l)
+        g->setTextMatrix(l, 0, QStringLiteral("Linha %1").arg(l));
+    g->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    return g;
+}
+
+int primeira(const GradeFlex& g, Qt::Orientation direcao)
+{
+    return direcao == Qt::Vertical ? g.TopRow() : g.LeftCol();
+}
+
+// The section cut by the far edge of the viewport (the first one not shown whole).
+int cortada(const GradeFlex& g, Qt::Orientation direcao)
+{
+    const int fim = direcao == Qt::Vertical ? g.viewport()->height() : g.viewport()->width();
+    const int s = direcao == Qt::Vertical ? g.rowAt(fim - 1) : g.columnAt(fim - 1);
+    const int fimSecao = direcao == Qt::Vertical ? g.rowViewportPosition(s) + g.rowHeight(s)
+                                                 : g.columnViewportPosition(s) + g.columnWidth(s);
+    return fimSecao > fim ? s : s + 1;
+}
+
+class GradeFlexRolagem : public ::testing::TestWithParam<Qt::Orientation> { };
+
+TEST_P(GradeFlexRolagem, ScrollBarMovesByWholeSections)
+{
+    const Qt::Orientation d = GetParam();
+    auto g = gradeIrregular();
+    QScrollBar* b = d == Qt::Vertical ? g->verticalScrollBar() : g->horizontalScrollBar();
+    ASSERT_GT(b->maximum(), 0);
+    confereCabecas(*g);
+
+    b->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(primeira(*g, d), 2);
+    confereCabecas(*g);
+    b->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(primeira(*g, d), 3);
+    confereCabecas(*g);
+
+    const int cortadaAntes = cortada(*g, d);
+    b->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(primeira(*g, d), cortadaAntes) << "a page on starts with the section that was cut";
+    confereCabecas(*g);
+    b->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_LE(primeira(*g, d), 3);
+    confereCabecas(*g);
+
+    b->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int ultima = (d == Qt::Vertical ? g->Rows() : g->Cols()) - 1;
+    const QRect r = g->retanguloCelula(d == Qt::Vertical ? ultima : 1, d == Qt::Vertical ? 1 : ultima);
+    EXPECT_LE(d == Qt::Vertical ? r.bottom() : r.right(),
+        d == Qt::Vertical ? g->viewport()->height() : g->viewport()->width())
+        << "at the end the last section is whole";
+    confereCabecas(*g);
+    const int noFim = primeira(*g, d);
+    b->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(primeira(*g, d), noFim - 1);
+    confereCabecas(*g);
+
+    // A value set from code, the wheel and a dragged slider all end on a whole section.
+    b->setValue(b->maximum() / 2 + 3);
+    confereCabecas(*g);
+    const int antesDaRoda = primeira(*g, d);
+    QWheelEvent roda(QPointF(50, 50), g->viewport()->mapToGlobal(QPointF(50, 50)), {},
+        d == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g->viewport(), &roda);
+    EXPECT_GT(primeira(*g, d), antesDaRoda);
+    confereCabecas(*g);
+    b->setSliderDown(true);
+    b->setSliderPosition(b->maximum() / 3 + 1);
+    b->setSliderDown(false);
+    confereCabecas(*g);
+
+    b->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(primeira(*g, d), 1);
+    confereCabecas(*g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Direcoes, GradeFlexRolagem, ::testing::Values(Qt::Vertical, Qt::Horizontal),
+    [](const auto& info) { return std::string(info.param == Qt::Vertical ? "Linhas" : "Colunas"); });
+
+TEST(GradeFlex, FixedRowsAndColumnsFollowEveryChange)
+{
+    auto g = gradeIrregular();
+    const auto aoFim = [&] {
+        g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
+    };
+    aoFim();
+    const auto vistas = confereCabecas(*g);
+    EXPECT_TRUE(vistas.linhas.contains(g->Rows() - 1));
+    EXPECT_TRUE(vistas.colunas.contains(g->Cols() - 1));
+
+    const struct {
+        const char* mudanca;
+        std::function<void()> faz;
+    } mudancas[] = {
+        { "taller and wider", [&] { g->resize(600, 480); } },
+        { "shorter and narrower", [&] { g->resize(330, 180); } },
+        { "wider label column", [&] { g->setColWidth(0, 3600); } },
+        { "narrower value column", [&] { g->setColWidth(g->Cols() - 1, 40 * 15); } },
+        { "taller rows",
+            [&] {
+                for (int l = 20; l < g->Rows(); ++l)
+                    g->setRowHeight(l, 33 * 15);
+            } },
+        { "taller head row", [&] { g->setRowHeight(0, 30 * 15); } },
+        { "back to the first cell", [&] { g->setCelulaAtual(2, 1); } },
+        { "a cell far away", [&] { g->setCelulaAtual(g->Rows() - 2, g->Cols() - 2); } },
+    };
+    for (const auto& m : mudancas) {
+        SCOPED_TRACE(m.mudanca);
+        m.faz();
+        QCoreApplication::processEvents();
+        confereCabecas(*g);
+        aoFim();
+        confereCabecas(*g);
+    }
+}
+
+TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)
+{
+    auto g = gradeIrregular();
+    g->setCelulaAtual(g->Rows() - 1, g->Cols() - 1);
+    ASSERT_GT(g->TopRow(), 1);
+    ASSERT_GT(g->LeftCol(), 1);
+    const QModelIndex cabeca = g->model()->index(0, g->LeftCol());
+    const QModelIndex rotulo = g->model()->index(g->TopRow(), 0);
+    for (const QModelIndex& fixa : { cabeca, rotulo }) {
+        const QPoint centro = g->retanguloCelula(fixa.row(), fixa.column()).center();
+        EXPECT_EQ(celulaMostrada(*g, centro), fixa) << "the fixed cell's rectangle is where it is shown";
+        EXPECT_EQ(g->indexAt(centro), fixa);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+        EXPECT_EQ(g->MouseRow(), fixa.row());
+        EXPECT_EQ(g->MouseCol(), fixa.column());
+        EXPECT_EQ(g->Row(), g->Rows() - 1) << "a fixed cell is never current";
+        EXPECT_EQ(g->Col(), g->Cols() - 1);
+    }
+}
+
+TEST(GradeFlex, ScrollTellsOnlyAChangeOfTheFirstRowOrColumn)
+{
+    auto g = gradeIrregular();
+    QSignalSpy rolagens(g.get(), &GradeFlex::Scroll);
+    g->setTopRow(5);
+    EXPECT_EQ(g->TopRow(), 5);
+    EXPECT_EQ(rolagens.size(), 1);
+    g->setTopRow(5);
+    g->resize(430, 270);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rolagens.size(), 1);
+    g->setLeftCol(3);
+    EXPECT_EQ(g->LeftCol(), 3);
+    EXPECT_EQ(rolagens.size(), 2);
+    confereCabecas(*g);
 }
 
 } // namespace

@@ -62,6 +62,22 @@ TEST(NumerosTest, FormatsWithTwoDecimalsAndNoGrouping)
     EXPECT_THROW(FormataDecimal(QStringLiteral("1.5")), std::invalid_argument);
 }
 
+TEST(NumerosTest, WholeNumbersRoundedWithoutGroupingNorANegativeZero)
+{
+    EXPECT_EQ(FormataInteiro(1500.0), QStringLiteral("1500"));
+    EXPECT_EQ(FormataInteiro(1234567.0), QStringLiteral("1234567"));
+    EXPECT_EQ(FormataInteiro(2.5), QStringLiteral("3"));
+    EXPECT_EQ(FormataInteiro(2.4), QStringLiteral("2"));
+    EXPECT_EQ(FormataInteiro(-2.5), QStringLiteral("-3"));
+    EXPECT_EQ(FormataInteiro(-0.4), QStringLiteral("0"));
+    EXPECT_EQ(FormataInteiro(0.1 + 0.2 - 0.3), QStringLiteral("0"));
+
+    EXPECT_EQ(FormataInteiro(QStringLiteral("1.500")), QStringLiteral("1500"));
+    EXPECT_EQ(FormataInteiro(QStringLiteral(" 7 ")), QStringLiteral("7"));
+    EXPECT_EQ(FormataInteiro(QStringLiteral("  ")), QString());
+    EXPECT_THROW(FormataInteiro(QStringLiteral("15.00")), std::invalid_argument);
+}
+
 TEST(NumerosTest, CommaBecomesPointForSql)
 {
     EXPECT_EQ(TrocaVirgulaPorPonto(QStringLiteral("1234,50")), QStringLiteral("1234.50"));

@@ -1,0 +1,87 @@
+#include "support/CabecasVisiveis.h"
+
+#include "shell/GradeFlex.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+QModelIndex celulaMostrada(const GradeFlex& grade, const QPoint& ponto)
+{
+    const QPoint naGrade = grade.viewport()->mapTo(&grade, ponto);
+    const QObjectList filhos = grade.children();
+    for (auto i = filhos.crbegin(); i != filhos.crend(); ++i) {
+        auto* vista = qobject_cast<QTableView*>(*i);
+        if (vista && vista->isVisible() && vista->geometry().contains(naGrade))
+            return vista->indexAt(vista->viewport()->mapFrom(&grade, naGrade));
+    }
+    return grade.QTableView::indexAt(ponto);
+}
+
+namespace {
+
+int alturaFixas(const GradeFlex& g)
+{
+    int h = 0;
+    for (int l = 0; l < g.FixedRows(); ++l)
+        h += g.rowHeight(l);
+    return h;
+}
+
+int larguraFixas(const GradeFlex& g)
+{
+    int w = 0;
+    for (int c = 0; c < g.FixedCols(); ++c)
+        w += g.columnWidth(c);
+    return w;
+}
+
+} // namespace
+
+CabecasVistas confereCabecas(const GradeFlex& g)
+{
+    CabecasVistas vistas;
+    const int altura = alturaFixas(g);
+    const int largura = larguraFixas(g);
+    const QSize area = g.viewport()->size();
+    const int xRotulo = std::min(largura, area.width()) / 2;
+    const int yCabeca = std::min(altura, area.height()) / 2;
+
+    // The first row and column shown start right after the fixed ones.
+    const QRect primeira = g.QTableView::visualRect(g.model()->index(g.TopRow(), g.LeftCol()));
+    EXPECT_EQ(primeira.top(), altura) << "first row shown " << g.TopRow();
+    EXPECT_EQ(primeira.left(), largura) << "first column shown " << g.LeftCol();
+    EXPECT_EQ(g.rowAt(altura), g.TopRow());
+    EXPECT_EQ(g.columnAt(largura), g.LeftCol());
+
+    for (int l = g.FixedRows(); l < g.Rows(); ++l) {
+        const QRect r = g.QTableView::visualRect(g.model()->index(l, g.LeftCol()));
+        const int y = r.top() + r.height() / 2;
+        if (r.height() < 2 || y <= altura || y >= area.height())
+            continue;
+        const QModelIndex mostrada = celulaMostrada(g, QPoint(xRotulo, y));
+        EXPECT_EQ(mostrada.row(), l) << "label beside row " << l << " at y " << y;
+        EXPECT_EQ(mostrada.column(), 0) << "label beside row " << l;
+        vistas.linhas.append(l);
+    }
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+        const QRect r = g.QTableView::visualRect(g.model()->index(g.TopRow(), c));
+        const int x = r.left() + r.width() / 2;
+        if (x <= largura || x >= area.width())
+            continue;
+        const QModelIndex mostrada = celulaMostrada(g, QPoint(x, yCabeca));
+        EXPECT_EQ(mostrada.row(), 0) << "head above column " << c;
+        EXPECT_EQ(mostrada.column(), c) << "head above column " << c << " at x " << x;
+        vistas.colunas.append(c);
+    }
+    // Along the whole head row and label column, nothing but heads and labels (or no cell).
+    for (int x = 0; x < area.width(); x += 5) {
+        const QModelIndex i = celulaMostrada(g, QPoint(x, yCabeca));
+        EXPECT_TRUE(!i.isValid() || i.row() == 0) << "row " << i.row() << " in the head row at x " << x;
+    }
+    for (int y = 0; y < area.height(); y += 3) {
+        const QModelIndex i = celulaMostrada(g, QPoint(xRotulo, y));
+        EXPECT_TRUE(!i.isValid() || i.column() == 0) << "column " << i.column() << " in the label column at y " << y;
+    }
+    return vistas;
+}

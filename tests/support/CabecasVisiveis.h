@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QModelIndex>
+#include <QPoint>
+
+class GradeFlex;
+
+// What a user sees on a grid with fixed rows and columns, read through the views' own geometry.
+
+// The cell shown at a point of the grid's viewport: the topmost view laid over the grid that
+// covers the point, else the grid's own cell there (invalid where no cell is drawn).
+QModelIndex celulaMostrada(const GradeFlex& grade, const QPoint& ponto);
+
+struct CabecasVistas {
+    QList<int> linhas; // value rows whose label was checked
+    QList<int> colunas; // value columns whose head was checked
+};
+
+// Checks (with EXPECT) that beside every value row in view its own label is shown, above every
+// value column in view its own head, that the fixed rows and columns cover the viewport's whole
+// width and height, and that the first row and column shown start at the fixed ones' edge.
+CabecasVistas confereCabecas(const GradeFlex& grade);
