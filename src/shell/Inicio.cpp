@@ -48,5 +48,6 @@ void Inicio::carrega()
     m_acerta->carrega();
     // Its work is over (it ended the program otherwise): a closing event that came meanwhile,
     // such as the timer, now closes the splash.
-    m_splash->retemFechamento(false);
+    if (m_splash)
+        m_splash->retemFechamento(false);
 }

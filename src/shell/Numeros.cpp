@@ -121,7 +121,7 @@ std::optional<QString> MesAnoDigitado(const QString& textoCaixa)
     digitos.remove(u'/');
     while (digitos.endsWith(u'_'))
         digitos.chop(1);
-    static const QRegularExpression soDigitos(QStringLiteral("^\\d{4,6}$"));
+    static const QRegularExpression soDigitos(QRegularExpression::anchoredPattern(QStringLiteral("\\d{4,6}")));
     if (!soDigitos.match(digitos).hasMatch())
         return std::nullopt;
     const int mes = digitos.left(2).toInt();

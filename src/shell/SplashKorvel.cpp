@@ -2,6 +2,7 @@
 
 #include "ui_SplashKorvel.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -39,6 +40,16 @@ bool SplashKorvel::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return Tela::eventFilter(objeto, evento);
+}
+
+void SplashKorvel::closeEvent(QCloseEvent* evento)
+{
+    if (m_retida && !m_fechada) {
+        m_pedida = true;
+        evento->ignore();
+        return;
+    }
+    Tela::closeEvent(evento);
 }
 
 void SplashKorvel::retemFechamento(bool retem)

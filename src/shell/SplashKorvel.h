@@ -26,6 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Held, a close from outside (the window system) waits as the other closing events do.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void FechaSplash();

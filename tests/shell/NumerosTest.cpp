@@ -105,6 +105,7 @@ TEST(NumerosTest, MonthIsTheWholeText)
 {
     for (const char* t : { "03/2007\n", "03/2007\r\n", "03/2007 ", " 03/2007", "\n03/2007", "03/20077" })
         EXPECT_FALSE(MesAnoValido(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(MesAnoDigitado(QStringLiteral("03/2007\n")), std::nullopt);
 }
 
 TEST(NumerosTest, TypedMonthIsWidenedOrRefused)

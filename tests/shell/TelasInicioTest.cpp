@@ -104,6 +104,7 @@ TEST_F(SplashKorvelTest, HeldItWaitsAndTheEventThatCameClosesItWhenLetGo)
     QMetaObject::invokeMethod(temporizador(), "timeout");
     QTest::keyClick(splash, Qt::Key_A);
     QTest::mouseClick(splash->findChild<QPushButton*>("CMDEntrar"), Qt::LeftButton);
+    EXPECT_FALSE(splash->close()) << "nor from outside";
     EXPECT_TRUE(splash->isVisible());
     EXPECT_FALSE(janela.isVisible());
 
