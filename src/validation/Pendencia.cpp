@@ -13,7 +13,6 @@
 #include "validation/RetornaDetalheErro.h"
 
 #include <QEvent>
-#include <QStyle>
 
 namespace {
 
@@ -35,21 +34,9 @@ Pendencia::Pendencia(QWidget* pai, RegistroRegras regras)
     setFixedSize(size());
     fixaTamanho();
 
-    const struct {
-        QPushButton* botao;
-        QStyle::StandardPixmap figura;
-    } figuras[] = {
-        { ui->BtOK, QStyle::SP_DialogApplyButton },
-        { ui->BtCancelar, QStyle::SP_DialogCancelButton },
-        { ui->BtImprimir, QStyle::SP_FileDialogDetailedView },
-    };
-    for (const auto& f : figuras) {
-        f.botao->setIcon(style()->standardIcon(f.figura));
-        // A focused button answers Enter as a click.
-        aoTeclarEnter(f.botao, [b = f.botao] { b->click(); });
-    }
-    // The disabled state draws its own picture from this one.
-    ui->BtImprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), ui->BtImprimir->icon()));
+    // A focused button answers Enter as a click.
+    for (auto* botao : defineFiguras())
+        aoTeclarEnter(botao, [botao] { botao->click(); });
 
     // Fixed pitch, so that the verdicts line up in one column.
     QFont fonte(QStringLiteral("Courier New"));
