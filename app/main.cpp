@@ -11,6 +11,7 @@
 #include "shell/Inicio.h"
 #include "shell/MDITabulor.h"
 #include "statistical/Estatisticos.h"
+#include "validation/Pendencia.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -37,6 +38,7 @@ static void ligaTelas(MDITabulor& janela)
     liga<EntradaDados>(janela, "mnuEntrada");
     liga<Estatisticos>(janela, "mnuDadosEstatisticos");
     liga<OutrasOper>(janela, "mnuOperacional");
+    liga<Pendencia>(janela, "mnuPendencia");
 }
 
 int main(int argc, char** argv)

@@ -52,7 +52,7 @@ QString ImpressaoPlanilha::LinhaCorpo(const CelulasPlanilha& celulas, int linha)
 int ImpressaoPlanilha::imprime(
     Impressora& impressora, const CelulasPlanilha& celulas, const CabecalhoImpressao& cabecalho) const
 {
-    try {
+    return ImprimeDocumento(impressora, [&] {
         // Measured in the printout's own font and orientation.
         impressora.defineFonte(QStringLiteral("Courier"), 8);
         impressora.defineOrientacao(Impressora::Orientacao::Paisagem);
@@ -66,11 +66,5 @@ int ImpressaoPlanilha::imprime(
             const QString texto = LinhaCorpo(celulas, l);
             ImprimeLinha(impressora, texto, bloco, m_titulo, LimiteLinha(impressora, alturaX, texto));
         }
-        ImprimeRodape(impressora);
-        impressora.fimDocumento();
-        return impressora.pagina();
-    } catch (...) {
-        impressora.cancelaDocumento();
-        throw;
-    }
+    });
 }

@@ -34,12 +34,31 @@ void ImprimeRodape(Impressora& impressora)
 void ImprimeLinha(
     Impressora& impressora, const QString& linha, const QString& cabecalho, const QString& titulo, int limite)
 {
+    ImprimeLinha(impressora, linha, limite, [&] { ImprimeCabecalho(impressora, cabecalho, titulo); });
+}
+
+void ImprimeLinha(
+    Impressora& impressora, const QString& linha, int limite, const std::function<void()>& imprimeCabecalho)
+{
     if (impressora.currentY() >= limite) {
         ImprimeRodape(impressora);
         impressora.novaPagina();
-        ImprimeCabecalho(impressora, cabecalho, titulo);
+        imprimeCabecalho();
     }
     impressora.imprime(linha);
+}
+
+int ImprimeDocumento(Impressora& impressora, const std::function<void()>& corpo)
+{
+    try {
+        corpo();
+        ImprimeRodape(impressora);
+        impressora.fimDocumento();
+        return impressora.pagina();
+    } catch (...) {
+        impressora.cancelaDocumento();
+        throw;
+    }
 }
 
 int LimiteLinha(const Impressora& impressora, int alturaX, const QString& linha)

@@ -84,6 +84,8 @@ QList<QPushButton*> Tela::defineFiguras()
         { "BtMaximizar", QStyle::SP_TitleBarMaxButton },
         { "BtMinimizar", QStyle::SP_TitleBarNormalButton },
         { "cmdImprimir", QStyle::SP_FileDialogDetailedView },
+        { "BtOK", QStyle::SP_DialogApplyButton },
+        { "BtImprimir", QStyle::SP_FileDialogDetailedView },
     };
     QList<QPushButton*> botoes;
     for (const auto& [nome, figura] : figuras)
@@ -91,8 +93,9 @@ QList<QPushButton*> Tela::defineFiguras()
             botao->setIcon(style()->standardIcon(figura));
             botoes << botao;
         }
-    if (auto* imprimir = findChild<QPushButton*>(QStringLiteral("cmdImprimir")))
-        imprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), imprimir->icon()));
+    for (const char* nome : { "cmdImprimir", "BtImprimir" })
+        if (auto* imprimir = findChild<QPushButton*>(QLatin1String(nome)))
+            imprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), imprimir->icon()));
     return botoes;
 }
 

@@ -27,7 +27,8 @@ protected:
     // Fixes the window size to its current size and centres it on the screen.
     void fixaTamanho();
     // Gives the screen's command buttons their pictures, found by name (BtExcluir, BtSalvar,
-    // BtNovo, BtCancelar, BtProcurar, BtMaximizar, BtMinimizar, cmdImprimir); returns those found.
+    // BtNovo, BtCancelar, BtProcurar, BtMaximizar, BtMinimizar, cmdImprimir, BtOK, BtImprimir);
+    // returns those found.
     QList<QPushButton*> defineFiguras();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "economic/CaixaValor.h"
 #include "economic/OutrasOper.h"
+#include "registries/ApoioTelas.h"
 #include "shell/ComboSelecao.h"
 #include "shell/ValidacaoEmpresa.h"
 
@@ -81,13 +82,8 @@ public:
     void escolhe(const QString& nomeLista, const QString& texto)
     {
         auto* l = lista(nomeLista);
-        const int i = l->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        l->showPopup();
-        auto* vista = l->view();
-        QTest::mouseClick(
-            vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(i, 0)).center());
-        ASSERT_EQ(l->currentIndex(), i);
+        escolheNoCombo(l, texto);
+        ASSERT_EQ(l->currentIndex(), l->findText(texto));
     }
     void escolheMes(const QString& mes)
     {
