@@ -6,6 +6,7 @@
 #include "registries/Equipamento.h"
 #include "registries/Linha.h"
 #include "registries/Servico.h"
+#include "reports/Gerar.h"
 #include "shell/Global.h"
 #include "shell/Inicio.h"
 #include "shell/MDITabulor.h"
@@ -34,6 +35,7 @@ static void ligaTelas(MDITabulor& janela)
     liga<Empresa_Equipamento>(janela, "mnuEmpresaEquipamento");
     liga<EntradaDados>(janela, "mnuEntrada");
     liga<OutrasOper>(janela, "mnuOperacional");
+    liga<Gerar>(janela, "mnuGerar");
 }
 
 int main(int argc, char** argv)

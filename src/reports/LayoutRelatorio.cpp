@@ -12,9 +12,13 @@ namespace {
 const QString Branco = QStringLiteral(" ");
 const QString FimLinha = QStringLiteral("\r\n");
 
-QString celula(const QString& texto)
+// A value cell, the text filled on its left to the column's width (never cut), appended in
+// place: every value of a report goes through here.
+void acrescentaCelula(QString& linha, const QString& texto)
 {
-    return CompletaEsquerda(texto, LarguraColuna, Branco);
+    if (texto.size() < LarguraColuna)
+        linha.resize(linha.size() + LarguraColuna - texto.size(), QLatin1Char(' '));
+    linha += texto;
 }
 
 // The statistical file's header block has no currency line.
@@ -79,22 +83,26 @@ QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const 
     const FormatoNumero& formato, double acrescimoTotal)
 {
     const int indice = valores.campo(campo);
-    QString linha = LinhaTitulo(rotulo);
+    QString linha;
+    linha.reserve(LarguraRotulo + LarguraColuna * (valores.linhas() + 1));
+    linha += LinhaTitulo(rotulo);
     double soma = 0;
     for (int l = 0; l < valores.linhas(); ++l) {
         const double v = NumerosRelatorio::TrataNulo(valores.valor(l, indice));
         soma += v;
-        linha += celula(formato(v));
+        acrescentaCelula(linha, formato(v));
     }
-    return linha + celula(formato(soma + acrescimoTotal));
+    acrescentaCelula(linha, formato(soma + acrescimoTotal));
+    return linha;
 }
 
 QString LinhaSemValores(const QString& rotulo, int colunas, const QString& total)
 {
     QString linha = LinhaTitulo(rotulo);
     for (int c = 0; c < colunas; ++c)
-        linha += celula(QString());
-    return linha + celula(total);
+        acrescentaCelula(linha, QString());
+    acrescentaCelula(linha, total);
+    return linha;
 }
 
 } // namespace LayoutRelatorio
