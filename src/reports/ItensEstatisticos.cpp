@@ -39,8 +39,8 @@ constexpr Item Itens[] = {
 void GravaItensEstatisticos(ArquivoRelatorio& arquivo, const TabelaValores& valores)
 {
     using namespace LayoutRelatorio;
-    const FormatoNumero duasCasas = NumerosRelatorio::FormataValorArquivo;
-    const FormatoNumero simples = NumerosRelatorio::TextoNumero;
+    const FormatoNumero duasCasas = NumerosRelatorio::EscreveValorArquivo;
+    const FormatoNumero simples = NumerosRelatorio::EscreveNumero;
     for (const Item& item : Itens)
         arquivo.escreve(LinhaValores(QString::fromUtf8(item.rotulo), valores, QString::fromLatin1(item.campo),
             &item == Itens ? duasCasas : simples));

@@ -14,11 +14,17 @@ const QString FimLinha = QStringLiteral("\r\n");
 
 // A value cell, the text filled on its left to the column's width (never cut), appended in
 // place: every value of a report goes through here.
-void acrescentaCelula(QString& linha, const QString& texto)
+template <typename Texto> void acrescentaCelula(QString& linha, const Texto& texto)
 {
     if (texto.size() < LarguraColuna)
         linha.resize(linha.size() + LarguraColuna - texto.size(), QLatin1Char(' '));
     linha += texto;
+}
+
+void acrescentaNumero(QString& linha, double valor, FormatoNumero formato)
+{
+    char texto[NumerosRelatorio::TamanhoTexto];
+    acrescentaCelula(linha, QLatin1StringView(texto, formato(valor, texto)));
 }
 
 // The statistical file's header block has no currency line.
@@ -79,8 +85,8 @@ QString LinhaTitulo(const QString& rotulo)
     return CompletaDireita(rotulo, LarguraRotulo, Branco);
 }
 
-QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo,
-    const FormatoNumero& formato, double acrescimoTotal)
+QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo, FormatoNumero formato,
+    double acrescimoTotal)
 {
     const int indice = valores.campo(campo);
     QString linha;
@@ -90,9 +96,9 @@ QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const 
     for (int l = 0; l < valores.linhas(); ++l) {
         const double v = NumerosRelatorio::TrataNulo(valores.valor(l, indice));
         soma += v;
-        acrescentaCelula(linha, formato(v));
+        acrescentaNumero(linha, v, formato);
     }
-    acrescentaCelula(linha, formato(soma + acrescimoTotal));
+    acrescentaNumero(linha, soma + acrescimoTotal, formato);
     return linha;
 }
 
@@ -100,7 +106,7 @@ QString LinhaSemValores(const QString& rotulo, int colunas, const QString& total
 {
     QString linha = LinhaTitulo(rotulo);
     for (int c = 0; c < colunas; ++c)
-        acrescentaCelula(linha, QString());
+        acrescentaCelula(linha, QLatin1StringView());
     acrescentaCelula(linha, total);
     return linha;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace NumerosRelatorio {
@@ -87,29 +88,28 @@ void decimal15(double valor, Decimal& d)
 
 } // namespace
 
-QString TextoNumero(double valor)
+int EscreveNumero(double valor, char* destino)
 {
     Decimal d;
     decimal15(valor, d);
-    char t[sizeof d.inteira + sizeof d.fracao + 2];
     int n = 0;
     if (valor < 0 && !(d.nInteira == 1 && d.inteira[0] == '0' && d.nFracao == 0))
-        t[n++] = '-';
+        destino[n++] = '-';
     for (int i = 0; i < d.nInteira; ++i)
-        t[n++] = d.inteira[i];
+        destino[n++] = d.inteira[i];
     if (d.nFracao > 0) {
-        t[n++] = ',';
+        destino[n++] = ',';
         for (int i = 0; i < d.nFracao; ++i)
-            t[n++] = d.fracao[i];
+            destino[n++] = d.fracao[i];
     }
-    return QString::fromLatin1(t, n);
+    return n;
 }
 
-QString FormataValorArquivo(double valor)
+int EscreveValorArquivo(double valor, char* destino)
 {
     Decimal d;
     decimal15(valor, d);
-    // One more place in front for a carry, two for the parentheses and the comma.
+    // Room in front for a carry and the parenthesis.
     char t[sizeof d.inteira + 6];
     char* digitos = t + 2;
     int n = 0;
@@ -138,7 +138,20 @@ QString FormataValorArquivo(double valor)
         digitos[n + 1] = ')';
         n += 2;
     }
-    return QString::fromLatin1(digitos, n);
+    std::memcpy(destino, digitos, n);
+    return n;
+}
+
+QString TextoNumero(double valor)
+{
+    char texto[TamanhoTexto];
+    return QString::fromLatin1(texto, EscreveNumero(valor, texto));
+}
+
+QString FormataValorArquivo(double valor)
+{
+    char texto[TamanhoTexto];
+    return QString::fromLatin1(texto, EscreveValorArquivo(valor, texto));
 }
 
 std::optional<double> Numero(const QVariant& valor)
