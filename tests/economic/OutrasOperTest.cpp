@@ -1,4 +1,5 @@
 #include "support/AmbienteTeste.h"
+#include "support/EscolhaLista.h"
 
 #include "economic/CaixaValor.h"
 #include "economic/OutrasOper.h"
@@ -78,17 +79,7 @@ public:
     CaixaValor* caixa(const QString& nome) { return w<CaixaValor>(nome); }
 
     // The user opens the list and clicks the item with the text.
-    void escolhe(const QString& nomeLista, const QString& texto)
-    {
-        auto* l = lista(nomeLista);
-        const int i = l->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        l->showPopup();
-        auto* vista = l->view();
-        QTest::mouseClick(
-            vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(i, 0)).center());
-        ASSERT_EQ(l->currentIndex(), i);
-    }
+    void escolhe(const QString& nomeLista, const QString& texto) { EscolheNaLista(lista(nomeLista), texto); }
     void escolheMes(const QString& mes)
     {
         escolhe("LstEmpresa", "Alfa Linhas");

@@ -4,6 +4,7 @@
 #include "reports/MovimentoRelatorio.h"
 #include "shell/ComboSelecao.h"
 #include "shell/SeletorPasta.h"
+#include "support/EscolhaLista.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -79,17 +80,7 @@ protected:
     void clica(const char* nome) const { QTest::mouseClick(w<QPushButton>(nome), Qt::LeftButton); }
 
     // The user opens the list and clicks the item with the text.
-    void escolhe(const char* nomeLista, const QString& texto)
-    {
-        auto* l = lista(nomeLista);
-        const int i = l->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        l->showPopup();
-        auto* vista = l->view();
-        QTest::mouseClick(
-            vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(i, 0)).center());
-        ASSERT_EQ(l->currentIndex(), i);
-    }
+    void escolhe(const char* nomeLista, const QString& texto) { EscolheNaLista(lista(nomeLista), texto); }
     // Company 5, 03/2007 and the folder "Envio", as the user picks them.
     void escolheTudo()
     {
@@ -164,6 +155,26 @@ TEST_F(GerarTest, WithoutCompaniesEveryControlIsDisabled)
     esperaMensagem(
         QStringLiteral("Não é possível gerar pendência.\rNenhuma empresa foi cadastrada no sistema."), Icone::Critico);
     EXPECT_EQ(estado(), (Estado { false, false, false, false, false }));
+}
+
+TEST_F(GerarTest, FailedReadsShowTheLoadMessage)
+{
+    const QString carregar = QStringLiteral("Não foi possível carregar o formulário.");
+    // The month list cannot be read: the message, and the screen stays.
+    abre();
+    amb.executa(QStringLiteral("ALTER TABLE dadoEstatisticoCabecalho RENAME TO outroNome"));
+    escolhe("LstEmpresa", QStringLiteral("Aero Teste Transportes Aéreos"));
+    esperaMensagem(carregar, Icone::Critico);
+    EXPECT_TRUE(tela->isVisible());
+
+    // The company list cannot be read: the message, and the screen does not open.
+    tela.reset();
+    amb.mensagens.limpa();
+    amb.executa(QStringLiteral("ALTER TABLE Empresa RENAME TO outraEmpresa"));
+    Gerar falha;
+    esperaMensagem(carregar, Icone::Critico);
+    EXPECT_EQ(falha.exec(), QDialog::Rejected);
+    EXPECT_EQ(amb.mensagens.mostradas().size(), 1);
 }
 
 TEST_F(GerarTest, ChoosingACompanyListsItsMonths)
