@@ -60,6 +60,11 @@ QString digitos(const QString& mesAno)
     return QString(mesAno).remove(QLatin1Char('/'));
 }
 
+QString prefixo(const QString& sigla)
+{
+    return sigla.left(3).toUpper();
+}
+
 } // namespace
 
 GeracaoArquivos::Escritores GeracaoArquivos::EscritoresPadrao()
@@ -85,8 +90,7 @@ bool GeracaoArquivos::Pronta(int codEmpresa, const QString& mesAno)
 
 QString GeracaoArquivos::NomeArquivo(const QString& sigla, const QString& mesAno, bool economico)
 {
-    return sigla.left(3).toUpper() + digitos(mesAno)
-        + (economico ? QStringLiteral("_RO1.txt") : QStringLiteral("_RO2.txt"));
+    return prefixo(sigla) + digitos(mesAno) + (economico ? QStringLiteral("_RO1.txt") : QStringLiteral("_RO2.txt"));
 }
 
 bool GeracaoArquivos::PrefixoUtilizavel(const QString& prefixo)
@@ -109,8 +113,7 @@ GeracaoArquivos::Resultado GeracaoArquivos::Gera(
     // Consumed before anything is read, so a run that fails leaves the month unvalidated.
     ZeraValidacaoEmpresa(codEmpresa);
     try {
-        gera(
-            codEmpresa, mesAno, pasta, progresso ? progresso : [](int) {});
+        gera(codEmpresa, mesAno, pasta, progresso);
         return Resultado::Gerado;
     } catch (const SiglaInvalida&) {
         m_erro = QStringLiteral("sigla inválida para o nome dos arquivos");
@@ -128,14 +131,18 @@ void GeracaoArquivos::gera(
 {
     auto banco = Banco::abre();
     const DadosEmpresa empresa = leEmpresa(*banco, codEmpresa);
-    if (!PrefixoUtilizavel(empresa.sigla.left(3).toUpper()))
+    if (!PrefixoUtilizavel(prefixo(empresa.sigla)))
         throw SiglaInvalida {};
 
     // Every writer of both files reads the month's entries from one reading of them.
     MovimentoRelatorio movimento(*banco, codEmpresa, mesAno);
     const QDir destino(pasta);
     int barra = 0;
-    auto avanca = [&] { progresso(barra += 10); };
+    auto avanca = [&] {
+        barra += 10;
+        if (progresso)
+            progresso(barra);
+    };
 
     ArquivoRelatorio economico(destino.filePath(NomeArquivo(empresa.sigla, mesAno, true)));
     for (const auto& escritor : m_escritores.economicos) {
