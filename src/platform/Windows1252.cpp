@@ -1,5 +1,6 @@
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,27 +14,22 @@ namespace Windows1252 {
 
 bool codifica(const QString& texto, QByteArray& saida, QChar* primeiroInvalido)
 {
-    saida.clear();
-    saida.reserve(texto.size());
+    saida.resize(texto.size());
+    char* destino = saida.data();
     for (QChar c : texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            saida.append(static_cast<char>(u));
+            *destino++ = static_cast<char>(u);
             continue;
         }
-        bool achou = false;
-        for (size_t i = 0; i < Faixa80.size(); ++i) {
-            if (Faixa80[i] != 0 && Faixa80[i] == u) {
-                saida.append(static_cast<char>(0x80 + i));
-                achou = true;
-                break;
-            }
-        }
-        if (!achou) {
+        const auto achado = std::find(Faixa80.begin(), Faixa80.end(), u);
+        if (achado == Faixa80.end()) {
+            saida.clear();
             if (primeiroInvalido)
                 *primeiroInvalido = c;
             return false;
         }
+        *destino++ = static_cast<char>(0x80 + (achado - Faixa80.begin()));
     }
     return true;
 }
