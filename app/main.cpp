@@ -7,6 +7,7 @@
 #include "registries/Equipamento.h"
 #include "registries/Linha.h"
 #include "registries/Servico.h"
+#include "reports/Gerar.h"
 #include "shell/Global.h"
 #include "shell/Inicio.h"
 #include "shell/MDITabulor.h"
@@ -39,6 +40,7 @@ static void ligaTelas(MDITabulor& janela)
     liga<Estatisticos>(janela, "mnuDadosEstatisticos");
     liga<OutrasOper>(janela, "mnuOperacional");
     liga<Pendencia>(janela, "mnuPendencia");
+    liga<Gerar>(janela, "mnuGerar");
 }
 
 int main(int argc, char** argv)

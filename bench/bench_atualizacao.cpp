@@ -1,6 +1,6 @@
 // The start-up upgrade of older-layout files of growing size, against a plain VACUUM of the same
 // file: the upgrade should grow about linearly and stay within a few VACUUMs.
-#include "BancosBench.h"
+#include "BancosGerados.h"
 
 #include "database/AtualizacaoBanco.h"
 #include "database/Banco.h"
@@ -21,7 +21,7 @@ template <typename Trabalho> void mede(benchmark::State& estado, Trabalho trabal
     const int linhas = int(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();
-        const QString arquivo = BancosBench::copiaParaPrograma(linhas);
+        const QString arquivo = BancosGerados::copiaParaPrograma(linhas);
         estado.ResumeTiming();
         trabalho(estado, arquivo);
     }

@@ -4,7 +4,7 @@
 // The company-month is that of a new company of the big file, which holds that month alone, so
 // both files give the same answers but for the list of companies with entries; the month list
 // of a company with the file's whole history is measured too, for its growth.
-#include "BancosBench.h"
+#include "BancosGerados.h"
 
 #include "database/Banco.h"
 #include "economic/ListasEconomicas.h"
@@ -16,7 +16,7 @@
 namespace {
 
 const GeradorBanco::Tamanho Grande = [] {
-    GeradorBanco::Tamanho t = BancosBench::tamanho(400000);
+    GeradorBanco::Tamanho t = BancosGerados::tamanho(400000);
     t.empresasDeUmMes = 1;
     return t;
 }();
@@ -35,7 +35,7 @@ void arquivos(benchmark::internal::Benchmark* b)
 
 void abre(benchmark::State& estado)
 {
-    BancosBench::atualizado(estado.range(0) ? Grande : UmMes);
+    BancosGerados::atualizado(estado.range(0) ? Grande : UmMes);
 }
 
 void ListaEmpresas(benchmark::State& estado)
@@ -65,7 +65,7 @@ BENCHMARK(ListaMeses)->Apply(arquivos);
 // Company 1 of the big file: its 400 months.
 void ListaMesesHistoriaInteira(benchmark::State& estado)
 {
-    BancosBench::atualizado(Grande);
+    BancosGerados::atualizado(Grande);
     for (auto _ : estado)
         benchmark::DoNotOptimize(ListasEconomicas::MesesAno(1, Rede));
 }

@@ -1,5 +1,6 @@
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -10,18 +11,16 @@ constexpr std::array<char16_t, 32> Faixa80 = { 0x20AC, 0, 0x201A, 0x0192, 0x201E
     0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
     0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
 
-std::optional<char> byteDe(char16_t u)
+inline std::optional<char> byteDe(char16_t u)
 {
-    if (u < 0x80 || u >= 0xA0) {
-        if (u <= 0xFF)
-            return static_cast<char>(u);
-    } else if (Faixa80[u - 0x80] == 0) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<char>(u);
-    }
-    for (size_t i = 0; i < Faixa80.size(); ++i)
-        if (Faixa80[i] != 0 && Faixa80[i] == u)
-            return static_cast<char>(0x80 + i);
-    return std::nullopt;
+    if (u < 0xA0 && Faixa80[u - 0x80] == 0)
+        return static_cast<char>(u);
+    const auto achado = std::find(Faixa80.begin(), Faixa80.end(), u);
+    if (achado == Faixa80.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (achado - Faixa80.begin()));
 }
 } // namespace
 
@@ -29,16 +28,17 @@ namespace Windows1252 {
 
 bool codifica(const QString& texto, QByteArray& saida, QChar* primeiroInvalido)
 {
-    saida.clear();
-    saida.reserve(texto.size());
+    saida.resize(texto.size());
+    char* destino = saida.data();
     for (QChar c : texto) {
         const auto b = byteDe(c.unicode());
         if (!b) {
+            saida.clear();
             if (primeiroInvalido)
                 *primeiroInvalido = c;
             return false;
         }
-        saida.append(*b);
+        *destino++ = *b;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 // A report file: Windows-1252 lines ended by CR LF, written to a temporary file in the target
@@ -23,13 +24,18 @@ public:
 
     // Renames the file over its final name. Throws ErroRelatorio on failure.
     void confirma();
-    // Files generated together: every one is flushed first, and only when all of them were
-    // written whole are they renamed, in the order given.
-    static void confirma(std::initializer_list<ArquivoRelatorio*> arquivos);
+    // Files generated together, all or none: every one is flushed first; the older files of their
+    // names are set aside, the new ones renamed over the names in the order given, and then
+    // conclusao runs (the caller's last step, such as a database commit). Should anything of
+    // that fail, the new files go and the older ones come back as they were; the error is
+    // thrown. The older files are removed only once conclusao returned.
+    static void confirma(
+        std::initializer_list<ArquivoRelatorio*> arquivos, const std::function<void()>& conclusao = {});
 
 private:
     void descarrega();
 
     QString m_caminho;
     QSaveFile m_arquivo;
+    QByteArray m_linha;
 };

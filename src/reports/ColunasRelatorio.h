@@ -3,12 +3,9 @@
 #include "reports/ColunaRelatorio.h"
 
 #include <QList>
-#include <QString>
 #include <optional>
 
-namespace SQLite {
-class Database;
-}
+class MovimentoRelatorio;
 struct FamiliaLancamento;
 
 // Which of the company's equipment types a section lists as its columns.
@@ -28,7 +25,6 @@ struct Filtro {
 // the economic ones when the filter asks. The type and the equipment are tested apart, not as
 // a pair. In the order of the ICAO code, then the type, letter case ignored, then the code.
 // Throws on a database failure.
-QList<ColunaRelatorio> ColunasSecao(
-    SQLite::Database& banco, int codEmpresa, const QString& mesAno, const Filtro& filtro);
+QList<ColunaRelatorio> ColunasSecao(MovimentoRelatorio& movimento, const Filtro& filtro);
 
 } // namespace ColunasRelatorio

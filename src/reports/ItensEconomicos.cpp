@@ -73,7 +73,7 @@ QString totalOutras(double valor)
 void GravaItensEconomicos(ArquivoRelatorio& arquivo, const TabelaValores& valores, const OutrasOperacionais& outras)
 {
     using namespace LayoutRelatorio;
-    const FormatoNumero formato = NumerosRelatorio::FormataValorArquivo;
+    const FormatoNumero formato = NumerosRelatorio::EscreveValorArquivo;
     for (const Item& item : Itens) {
         const QString rotulo = QString::fromUtf8(item.rotulo);
         const QString campo = QString::fromLatin1(item.campo);

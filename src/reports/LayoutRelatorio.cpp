@@ -12,9 +12,19 @@ namespace {
 const QString Branco = QStringLiteral(" ");
 const QString FimLinha = QStringLiteral("\r\n");
 
-QString celula(const QString& texto)
+// A value cell, the text filled on its left to the column's width (never cut), appended in
+// place: every value of a report goes through here.
+template <typename Texto> void acrescentaCelula(QString& linha, const Texto& texto)
 {
-    return CompletaEsquerda(texto, LarguraColuna, Branco);
+    if (texto.size() < LarguraColuna)
+        linha.resize(linha.size() + LarguraColuna - texto.size(), QLatin1Char(' '));
+    linha += texto;
+}
+
+void acrescentaNumero(QString& linha, double valor, FormatoNumero formato)
+{
+    char texto[NumerosRelatorio::TamanhoTexto];
+    acrescentaCelula(linha, QLatin1StringView(texto, formato(valor, texto)));
 }
 
 // The statistical file's header block has no currency line.
@@ -75,26 +85,30 @@ QString LinhaTitulo(const QString& rotulo)
     return CompletaDireita(rotulo, LarguraRotulo, Branco);
 }
 
-QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo,
-    const FormatoNumero& formato, double acrescimoTotal)
+QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo, FormatoNumero formato,
+    double acrescimoTotal)
 {
     const int indice = valores.campo(campo);
-    QString linha = LinhaTitulo(rotulo);
+    QString linha;
+    linha.reserve(LarguraRotulo + LarguraColuna * (valores.linhas() + 1));
+    linha += LinhaTitulo(rotulo);
     double soma = 0;
     for (int l = 0; l < valores.linhas(); ++l) {
         const double v = NumerosRelatorio::TrataNulo(valores.valor(l, indice));
         soma += v;
-        linha += celula(formato(v));
+        acrescentaNumero(linha, v, formato);
     }
-    return linha + celula(formato(soma + acrescimoTotal));
+    acrescentaNumero(linha, soma + acrescimoTotal, formato);
+    return linha;
 }
 
 QString LinhaSemValores(const QString& rotulo, int colunas, const QString& total)
 {
     QString linha = LinhaTitulo(rotulo);
     for (int c = 0; c < colunas; ++c)
-        linha += celula(QString());
-    return linha + celula(total);
+        acrescentaCelula(linha, QLatin1StringView());
+    acrescentaCelula(linha, total);
+    return linha;
 }
 
 } // namespace LayoutRelatorio

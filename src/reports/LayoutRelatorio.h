@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 class TabelaValores;
 
@@ -35,13 +34,14 @@ QString LinhaColunas(const QList<ColunaRelatorio>& colunas, bool preencheIcao = 
 // A heading line: the text filled to the label's width.
 QString LinhaTitulo(const QString& rotulo);
 
-// A number's text as it is written in a value cell.
-using FormatoNumero = std::function<QString(double)>;
+// A number's text as it is written in a value cell (NumerosRelatorio::EscreveValorArquivo or
+// EscreveNumero): written into a buffer of NumerosRelatorio::TamanhoTexto, its length returned.
+using FormatoNumero = int (*)(double valor, char* destino);
 
 // A value line: the label, the field of every row in row order (null as 0) and the TOTAL cell,
 // the sum of the unrounded values plus acrescimoTotal, formatted once.
-QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo,
-    const FormatoNumero& formato, double acrescimoTotal = 0);
+QString LinhaValores(const QString& rotulo, const TabelaValores& valores, const QString& campo, FormatoNumero formato,
+    double acrescimoTotal = 0);
 
 // A line without values: the label, a blank cell per column and the TOTAL cell holding the text
 // given (blank for an empty one).

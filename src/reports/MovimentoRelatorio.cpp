@@ -5,52 +5,45 @@
 #include "reports/NumerosRelatorio.h"
 #include "shell/Sistema.h"
 
-#include <QHash>
+#include <QSet>
 #include <SQLiteCpp/Database.h>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
-namespace MovimentoRelatorio {
 namespace {
 
-// Detail rows of the family joined to their headers.
-QString juncao(const FamiliaLancamento& f)
+std::optional<qint64> codigo(const QVariant& v)
 {
-    return QStringLiteral("FROM %1 C INNER JOIN %2 D ON C.%3 = D.%4 ")
-        .arg(f.cabecalho, f.detalhe, f.chaveCabecalho, f.chaveDetalhe);
+    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
 }
 
 // An equipment type as the detail rows name it: equipment code and type in capitals.
 using ChaveColuna = QPair<qint64, QString>;
 
-ChaveColuna chaveLida(const Recordset& r)
+std::optional<ChaveColuna> chave(const MovimentoRelatorio::Linha& l)
 {
-    return { r.valor(0).toLongLong(), r.valor(1).toString() };
+    if (!l.codIcal || !l.tipo)
+        return std::nullopt;
+    return ChaveColuna { *l.codIcal, *l.tipo };
 }
 
-// The values of each column's row, read from a query whose rows start with the equipment code
-// and the type in capitals, followed by the family's numeric columns. The first row of a key
-// counts.
-TabelaValores porColuna(Recordset& r, const FamiliaLancamento& f, const QList<ColunaRelatorio>& colunas)
+qint64 codigoObrigatorio(const std::optional<qint64>& codigo, const char* coluna)
 {
-    QHash<ChaveColuna, QList<std::optional<double>>> lidas;
-    for (; !r.eof(); r.moveNext()) {
-        if (r.valor(0).isNull() || r.valor(1).isNull())
-            continue;
-        const ChaveColuna chave = chaveLida(r);
-        if (lidas.contains(chave))
-            continue;
-        QList<std::optional<double>> valores;
-        valores.reserve(f.colunasValor.size());
-        for (int i = 0; i < f.colunasValor.size(); ++i)
-            valores.append(NumerosRelatorio::Numero(r.valor(i + 2)));
-        lidas.insert(chave, valores);
-    }
+    if (!codigo)
+        throw std::runtime_error(std::string("lançamento sem código em ") + coluna);
+    return *codigo;
+}
 
+// One row per column, in the columns' order, from the values found per equipment type.
+TabelaValores porColuna(const FamiliaLancamento& f, const QHash<ChaveColuna, QList<std::optional<double>>>& achados,
+    const QList<ColunaRelatorio>& colunas)
+{
     TabelaValores tabela(f.colunasValor);
     for (const auto& c : colunas) {
         const int linha = tabela.adicionaLinha();
-        const auto achada = lidas.constFind({ c.codigo, c.tipo.toUpper() });
-        if (achada == lidas.cend())
+        const auto achada = achados.constFind({ c.codigo, c.tipo.toUpper() });
+        if (achada == achados.cend())
             continue;
         for (int i = 0; i < achada->size(); ++i)
             tabela.define(linha, i, achada->at(i));
@@ -58,89 +51,170 @@ TabelaValores porColuna(Recordset& r, const FamiliaLancamento& f, const QList<Co
     return tabela;
 }
 
-qint64 codigoObrigatorio(const Recordset& r, int coluna)
-{
-    if (r.valor(coluna).isNull())
-        throw std::runtime_error("lançamento sem código em " + r.nomeColuna(coluna).toStdString());
-    return r.valor(coluna).toLongLong();
-}
-
 } // namespace
 
-bool ExisteMovimento(SQLite::Database& banco, int codEmpresa, const QString& mesAno, bool economico, bool domestico)
+MovimentoRelatorio::MovimentoRelatorio(SQLite::Database& banco, int codEmpresa, const QString& mesAno)
+    : m_banco(banco)
+    , m_codEmpresa(codEmpresa)
+    , m_mesAno(mesAno)
 {
-    const auto& f = economico ? FamiliaLancamento::Economica() : FamiliaLancamento::Estatistica();
-    const int codRede = domestico ? Sistema::CodRedeDomestica() : Sistema::CodRedeInternacional();
-    Recordset r;
-    r.abre(banco,
-        QStringLiteral("SELECT 1 ") + juncao(f)
-            + QStringLiteral("WHERE C.codEmpresa = ? AND C.mesAnoReferencia = ? AND C.codRede = ? LIMIT 1"),
-        { codEmpresa, mesAno, codRede });
-    return !r.eof();
 }
 
-QList<GrupoLancamento> Grupos(SQLite::Database& banco, const FamiliaLancamento& familia, int codEmpresa,
-    const QString& mesAno, qint64 codRede, bool internacional)
+const MovimentoRelatorio::Dados& MovimentoRelatorio::dados(const FamiliaLancamento& f)
 {
-    const QString codigos
-        = internacional ? QStringLiteral("codArea, codLinha, codServico") : QStringLiteral("codServico");
+    const auto pronto = m_dados.constFind(f.detalhe);
+    if (pronto != m_dados.cend())
+        return *pronto;
+
+    Dados d;
+    QHash<qint64, qsizetype> porChave;
+    Recordset c;
+    c.abre(m_banco,
+        QStringLiteral("SELECT %1, codRede, codArea, codLinha, codServico FROM %2 "
+                       "WHERE codEmpresa = ? AND mesAnoReferencia = ? ORDER BY %1")
+            .arg(f.chaveCabecalho, f.cabecalho),
+        { m_codEmpresa, m_mesAno });
+    for (; !c.eof(); c.moveNext()) {
+        porChave.insert(c.valor(0).toLongLong(), d.cabecalhos.size());
+        d.cabecalhos.append({ codigo(c.valor(1)), codigo(c.valor(2)), codigo(c.valor(3)), codigo(c.valor(4)) });
+    }
+
+    QStringList campos;
+    for (const auto& coluna : f.colunasValor)
+        campos << QStringLiteral("D.") + coluna;
     Recordset r;
-    r.abre(banco,
-        QStringLiteral("SELECT %1 FROM %2 WHERE codEmpresa = ? AND mesAnoReferencia = ? AND codRede = ? "
-                       "GROUP BY %1 ORDER BY %1")
-            .arg(codigos, familia.cabecalho),
-        { codEmpresa, mesAno, codRede });
-    QList<GrupoLancamento> grupos;
+    r.abre(m_banco,
+        QStringLiteral("SELECT C.%1, D.codIcal, D.Tipo, %2 FROM %3 C INNER JOIN %4 D ON C.%1 = D.%5 "
+                       "WHERE C.codEmpresa = ? AND C.mesAnoReferencia = ? ORDER BY C.%1, D.rowid")
+            .arg(f.chaveCabecalho, campos.join(QStringLiteral(", ")), f.cabecalho, f.detalhe, f.chaveDetalhe),
+        { m_codEmpresa, m_mesAno });
+    const int colunas = int(f.colunasValor.size());
     for (; !r.eof(); r.moveNext()) {
+        const Cabecalho& cab = d.cabecalhos.at(porChave.value(r.valor(0).toLongLong()));
+        Linha l { cab.codRede, cab.codArea, cab.codLinha, cab.codServico, codigo(r.valor(1)), std::nullopt, {} };
+        if (const QVariant tipo = r.valor(2); !tipo.isNull())
+            l.tipo = tipo.toString().toUpper();
+        l.valores.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
+            l.valores.append(NumerosRelatorio::Numero(r.valor(i + 3)));
+        if (l.codRede && l.codServico)
+            d.porServico[{ *l.codRede, *l.codServico }].append(d.linhas.size());
+        for (Ocorrencias* o : { &d.ocorrencias, l.codServico ? &d.ocorrenciasPorServico[*l.codServico] : nullptr }) {
+            if (!o)
+                continue;
+            if (l.tipo)
+                o->tipos.insert(*l.tipo);
+            if (l.codIcal)
+                o->equipamentos.insert(*l.codIcal);
+        }
+        d.linhas.append(std::move(l));
+    }
+    return *m_dados.insert(f.detalhe, std::move(d));
+}
+
+const QList<ColunaRelatorio>& MovimentoRelatorio::TiposRegistrados()
+{
+    if (!m_tipos) {
+        Recordset r;
+        r.abre(m_banco,
+            QStringLiteral("SELECT E.codigo, E.icao, T.Tipo FROM Equipamento E "
+                           "INNER JOIN EmpresaEquipamentoTipo T ON E.codigo = T.CodEquipamento "
+                           "WHERE T.CodEmpresa = ? AND T.Tipo IS NOT NULL "
+                           "ORDER BY UCASE(E.icao), UCASE(T.Tipo), E.codigo, T.Tipo"),
+            { m_codEmpresa });
+        QList<ColunaRelatorio> tipos;
+        for (; !r.eof(); r.moveNext())
+            tipos.append({ r.inteiro(QStringLiteral("codigo")), r.texto(QStringLiteral("icao")),
+                r.texto(QStringLiteral("Tipo")) });
+        m_tipos = std::move(tipos);
+    }
+    return *m_tipos;
+}
+
+bool MovimentoRelatorio::ExisteMovimento(bool economico, bool domestico)
+{
+    const auto& f = economico ? FamiliaLancamento::Economica() : FamiliaLancamento::Estatistica();
+    const qint64 codRede = domestico ? Sistema::CodRedeDomestica() : Sistema::CodRedeInternacional();
+    for (const Linha& l : Linhas(f))
+        if (l.codRede == codRede)
+            return true;
+    return false;
+}
+
+QList<GrupoLancamento> MovimentoRelatorio::Grupos(const FamiliaLancamento& familia, qint64 codRede, bool internacional)
+{
+    std::set<std::tuple<qint64, qint64, qint64>> codigos;
+    for (const Cabecalho& c : dados(familia).cabecalhos) {
+        if (c.codRede != codRede)
+            continue;
+        if (internacional)
+            codigos.insert({ codigoObrigatorio(c.codArea, "codArea"), codigoObrigatorio(c.codLinha, "codLinha"),
+                codigoObrigatorio(c.codServico, "codServico") });
+        else
+            codigos.insert({ 0, 0, codigoObrigatorio(c.codServico, "codServico") });
+    }
+    QList<GrupoLancamento> grupos;
+    for (const auto& [area, linha, servico] : codigos) {
         GrupoLancamento g;
         if (internacional) {
-            g.codArea = codigoObrigatorio(r, 0);
-            g.codLinha = codigoObrigatorio(r, 1);
+            g.codArea = area;
+            g.codLinha = linha;
         }
-        g.codServico = codigoObrigatorio(r, internacional ? 2 : 0);
+        g.codServico = servico;
         grupos.append(g);
     }
     return grupos;
 }
 
-TabelaValores SomasPorColuna(SQLite::Database& banco, const FamiliaLancamento& familia, int codEmpresa,
-    const QString& mesAno, std::optional<qint64> codRede, const QList<ColunaRelatorio>& colunas)
+TabelaValores MovimentoRelatorio::SomasPorColuna(
+    const FamiliaLancamento& familia, std::optional<qint64> codRede, const QList<ColunaRelatorio>& colunas)
 {
-    QStringList somas;
-    for (const auto& c : familia.colunasValor)
-        somas << QStringLiteral("SUM(D.%1)").arg(c);
-    QString sql = QStringLiteral("SELECT D.codIcal, UCASE(D.Tipo), ") + somas.join(QStringLiteral(", "))
-        + QLatin1Char(' ') + juncao(familia) + QStringLiteral("WHERE C.codEmpresa = ? AND C.mesAnoReferencia = ? ");
-    QVariantList parametros { codEmpresa, mesAno };
-    if (codRede) {
-        sql += QStringLiteral("AND C.codRede = ? ");
-        parametros << *codRede;
+    QHash<ChaveColuna, QList<std::optional<double>>> somas;
+    for (const Linha& l : Linhas(familia)) {
+        const auto k = chave(l);
+        if (!k || (codRede && l.codRede != codRede))
+            continue;
+        auto& soma = somas[*k];
+        if (soma.isEmpty())
+            soma.resize(l.valores.size());
+        // A field without any value stays without value, as SQL's SUM leaves it.
+        for (qsizetype i = 0; i < l.valores.size(); ++i)
+            if (l.valores[i])
+                soma[i] = soma[i].value_or(0.0) + *l.valores[i];
     }
-    sql += QStringLiteral("GROUP BY D.codIcal, UCASE(D.Tipo)");
-    Recordset r;
-    r.abre(banco, sql, parametros);
-    return porColuna(r, familia, colunas);
+    return porColuna(familia, somas, colunas);
 }
 
-TabelaValores ValoresDoGrupo(SQLite::Database& banco, const FamiliaLancamento& familia, int codEmpresa,
-    const QString& mesAno, qint64 codRede, const GrupoLancamento& grupo, const QList<ColunaRelatorio>& colunas)
+TabelaValores MovimentoRelatorio::ValoresDoGrupo(const FamiliaLancamento& familia, qint64 codRede,
+    const GrupoLancamento& grupo, const QList<ColunaRelatorio>& colunas)
 {
-    QStringList campos;
-    for (const auto& c : familia.colunasValor)
-        campos << QStringLiteral("D.") + c;
-    QString sql = QStringLiteral("SELECT D.codIcal, UCASE(D.Tipo), ") + campos.join(QStringLiteral(", "))
-        + QLatin1Char(' ') + juncao(familia)
-        + QStringLiteral("WHERE C.codEmpresa = ? AND C.mesAnoReferencia = ? AND C.codRede = ? ");
-    QVariantList parametros { codEmpresa, mesAno, codRede };
-    if (grupo.internacional()) {
-        sql += QStringLiteral("AND C.codArea = ? AND C.codLinha = ? ");
-        parametros << *grupo.codArea << *grupo.codLinha;
+    QHash<ChaveColuna, QList<std::optional<double>>> primeiras;
+    const Dados& d = dados(familia);
+    for (const qsizetype i : d.porServico.value({ codRede, grupo.codServico })) {
+        const Linha& l = d.linhas.at(i);
+        const auto k = chave(l);
+        if (!k)
+            continue;
+        if (grupo.internacional() && (l.codArea != grupo.codArea || l.codLinha != grupo.codLinha))
+            continue;
+        if (!primeiras.contains(*k))
+            primeiras.insert(*k, l.valores);
     }
-    sql += QStringLiteral("AND C.codServico = ? ORDER BY C.%1, D.rowid").arg(familia.chaveCabecalho);
-    parametros << grupo.codServico;
-    Recordset r;
-    r.abre(banco, sql, parametros);
-    return porColuna(r, familia, colunas);
+    return porColuna(familia, primeiras, colunas);
 }
 
-} // namespace MovimentoRelatorio
+const MovimentoRelatorio::Ocorrencias& MovimentoRelatorio::OcorrenciasDoMes(
+    const FamiliaLancamento& familia, std::optional<qint64> codServico)
+{
+    static const Ocorrencias nenhuma;
+    const Dados& d = dados(familia);
+    if (!codServico)
+        return d.ocorrencias;
+    const auto achadas = d.ocorrenciasPorServico.constFind(*codServico);
+    return achadas == d.ocorrenciasPorServico.cend() ? nenhuma : *achadas;
+}
+
+NomesRegistro::NomesGrupo MovimentoRelatorio::Nomes(const GrupoLancamento& grupo)
+{
+    return NomesRegistro::RetornaNomes(m_banco, grupo, &m_nomes);
+}

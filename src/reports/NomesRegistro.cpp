@@ -28,14 +28,23 @@ QString RetornaLinha(SQLite::Database& banco, qint64 codigo)
     return nome(banco, QStringLiteral("SELECT Descricao FROM Linha WHERE codlinha = ?"), codigo);
 }
 
-NomesGrupo RetornaNomes(SQLite::Database& banco, const GrupoLancamento& grupo)
+NomesGrupo RetornaNomes(SQLite::Database& banco, const GrupoLancamento& grupo, QHash<QString, QString>* cache)
 {
+    auto busca = [&](QString (*retorna)(SQLite::Database&, qint64), char registro, qint64 codigo) {
+        if (!cache)
+            return retorna(banco, codigo);
+        const QString chave = QLatin1Char(registro) + QString::number(codigo);
+        auto achado = cache->constFind(chave);
+        if (achado == cache->cend())
+            achado = cache->insert(chave, retorna(banco, codigo));
+        return *achado;
+    };
     NomesGrupo n { LayoutRelatorio::NaoSeAplica, LayoutRelatorio::NaoSeAplica, {} };
     if (grupo.internacional()) {
-        n.area = RetornaArea(banco, *grupo.codArea);
-        n.linha = RetornaLinha(banco, *grupo.codLinha);
+        n.area = busca(RetornaArea, 'A', *grupo.codArea);
+        n.linha = busca(RetornaLinha, 'L', *grupo.codLinha);
     }
-    n.servico = RetornaServico(banco, grupo.codServico);
+    n.servico = busca(RetornaServico, 'S', grupo.codServico);
     return n;
 }
 

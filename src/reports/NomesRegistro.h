@@ -2,6 +2,7 @@
 
 #include "reports/GrupoLancamento.h"
 
+#include <QHash>
 #include <QString>
 
 namespace SQLite {
@@ -23,6 +24,8 @@ struct NomesGrupo {
     QString linha;
     QString servico;
 };
-NomesGrupo RetornaNomes(SQLite::Database& banco, const GrupoLancamento& grupo);
+// With a cache, each area, line and service code is looked up once.
+NomesGrupo RetornaNomes(
+    SQLite::Database& banco, const GrupoLancamento& grupo, QHash<QString, QString>* cache = nullptr);
 
 } // namespace NomesRegistro

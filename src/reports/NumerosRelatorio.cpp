@@ -2,75 +2,156 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
-#include <string>
 
 namespace NumerosRelatorio {
 namespace {
 
-// A number's absolute value as decimal digits, cut to 15 significant digits.
+// A number's absolute value as decimal digits, cut to 15 significant digits, in buffers of their
+// own (a double's integer part has at most 309 digits, its fraction at most 323 zeros before the
+// digits): every value cell of a report goes through here.
 struct Decimal {
-    std::string inteira = "0";
-    std::string fracao; // without trailing zeros
+    char inteira[320];
+    int nInteira = 0;
+    char fracao[352]; // without trailing zeros
+    int nFracao = 0;
 };
 
-Decimal decimal15(double valor)
+// The digits of a whole number of hundredths: the value has at most two decimals.
+void centesimos(long long k, Decimal& d)
+{
+    char texto[24] = {};
+    const auto fim = std::to_chars(texto, texto + sizeof texto, k < 0 ? -k : k);
+    const int n = int(fim.ptr - texto);
+    d.nInteira = 0;
+    if (n <= 2)
+        d.inteira[d.nInteira++] = '0';
+    for (int i = 0; i < n - 2; ++i)
+        d.inteira[d.nInteira++] = texto[i];
+    d.fracao[0] = n >= 2 ? texto[n - 2] : '0';
+    d.fracao[1] = texto[n - 1];
+    d.nFracao = 2;
+    while (d.nFracao > 0 && d.fracao[d.nFracao - 1] == '0')
+        --d.nFracao;
+}
+
+void decimal15(double valor, Decimal& d)
 {
     if (!std::isfinite(valor))
         throw std::domain_error("valor não finito");
-    // "d.dddddddddddddde+XX": fifteen significant digits, written the same under every locale.
-    char texto[64];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor), std::chars_format::scientific, 14);
-    const std::string s(texto, fim.ptr);
-    const auto e = s.find('e');
-    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
-    const int expoente = std::stoi(s.substr(e + 1));
-    while (digitos.size() > 1 && digitos.back() == '0')
-        digitos.pop_back();
-
-    Decimal d;
-    if (digitos == "0")
-        return d;
-    if (expoente < 0) {
-        d.fracao = std::string(-expoente - 1, '0') + digitos;
-    } else if (digitos.size() <= size_t(expoente) + 1) {
-        d.inteira = digitos + std::string(expoente + 1 - digitos.size(), '0');
-    } else {
-        d.inteira = digitos.substr(0, expoente + 1);
-        d.fracao = digitos.substr(expoente + 1);
+    // Most values are whole or in cents: when the value is the double nearest to a number of
+    // hundredths of at most 15 digits, those digits are its 15-digit text.
+    if (std::fabs(valor) < 1e13) {
+        const double k = std::nearbyint(valor * 100);
+        if (k / 100 == valor) {
+            centesimos((long long)k, d);
+            return;
+        }
     }
-    return d;
+    // "d.dddddddddddddde+XX": fifteen significant digits, written the same under every locale.
+    char texto[32];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor), std::chars_format::scientific, 14);
+    char digitos[15];
+    int n = 0;
+    const char* p = texto;
+    digitos[n++] = *p++;
+    for (++p; *p != 'e'; ++p)
+        digitos[n++] = *p;
+    ++p;
+    if (*p == '+')
+        ++p;
+    int expoente = 0;
+    std::from_chars(p, fim.ptr, expoente);
+    while (n > 1 && digitos[n - 1] == '0')
+        --n;
+
+    d.nInteira = 0;
+    d.nFracao = 0;
+    auto inteira = [&d](char c) { d.inteira[d.nInteira++] = c; };
+    auto fracao = [&d](char c) { d.fracao[d.nFracao++] = c; };
+    if (n == 1 && digitos[0] == '0') {
+        inteira('0');
+    } else if (expoente < 0) {
+        inteira('0');
+        for (int i = 0; i < -expoente - 1; ++i)
+            fracao('0');
+        for (int i = 0; i < n; ++i)
+            fracao(digitos[i]);
+    } else {
+        for (int i = 0; i <= expoente; ++i)
+            inteira(i < n ? digitos[i] : '0');
+        for (int i = expoente + 1; i < n; ++i)
+            fracao(digitos[i]);
+    }
 }
 
 } // namespace
 
+int EscreveNumero(double valor, char* destino)
+{
+    Decimal d;
+    decimal15(valor, d);
+    int n = 0;
+    if (valor < 0 && !(d.nInteira == 1 && d.inteira[0] == '0' && d.nFracao == 0))
+        destino[n++] = '-';
+    for (int i = 0; i < d.nInteira; ++i)
+        destino[n++] = d.inteira[i];
+    if (d.nFracao > 0) {
+        destino[n++] = ',';
+        for (int i = 0; i < d.nFracao; ++i)
+            destino[n++] = d.fracao[i];
+    }
+    return n;
+}
+
+int EscreveValorArquivo(double valor, char* destino)
+{
+    Decimal d;
+    decimal15(valor, d);
+    // Room in front for a carry and the parenthesis.
+    char t[sizeof d.inteira + 6];
+    char* digitos = t + 2;
+    int n = 0;
+    for (int i = 0; i < d.nInteira; ++i)
+        digitos[n++] = d.inteira[i];
+    for (int i = 0; i < 2; ++i)
+        digitos[n++] = i < d.nFracao ? d.fracao[i] : '0';
+    if (d.nFracao > 2 && d.fracao[2] >= '5') {
+        int i = n;
+        while (i > 0 && digitos[i - 1] == '9')
+            digitos[--i] = '0';
+        if (i == 0) {
+            *--digitos = '1';
+            ++n;
+        } else {
+            ++digitos[i - 1];
+        }
+    }
+    // The comma goes before the last two digits.
+    digitos[n] = digitos[n - 1];
+    digitos[n - 1] = digitos[n - 2];
+    digitos[n - 2] = ',';
+    ++n;
+    if (valor < 0) {
+        *--digitos = '(';
+        digitos[n + 1] = ')';
+        n += 2;
+    }
+    std::memcpy(destino, digitos, n);
+    return n;
+}
+
 QString TextoNumero(double valor)
 {
-    const Decimal d = decimal15(valor);
-    std::string t = d.inteira;
-    if (!d.fracao.empty())
-        t += ',' + d.fracao;
-    if (valor < 0 && t != "0")
-        t.insert(0, 1, '-');
-    return QString::fromLatin1(t);
+    char texto[TamanhoTexto];
+    return QString::fromLatin1(texto, EscreveNumero(valor, texto));
 }
 
 QString FormataValorArquivo(double valor)
 {
-    const Decimal d = decimal15(valor);
-    const bool sobe = d.fracao.size() > 2 && d.fracao[2] >= '5';
-    std::string digitos = d.inteira + (d.fracao + "00").substr(0, 2);
-    if (sobe) {
-        auto i = digitos.size();
-        while (i > 0 && digitos[i - 1] == '9')
-            digitos[--i] = '0';
-        if (i == 0)
-            digitos.insert(0, 1, '1');
-        else
-            ++digitos[i - 1];
-    }
-    const std::string t = digitos.substr(0, digitos.size() - 2) + ',' + digitos.substr(digitos.size() - 2);
-    return QString::fromLatin1(valor < 0 ? '(' + t + ')' : t);
+    char texto[TamanhoTexto];
+    return QString::fromLatin1(texto, EscreveValorArquivo(valor, texto));
 }
 
 std::optional<double> Numero(const QVariant& valor)

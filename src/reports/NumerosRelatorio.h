@@ -17,6 +17,12 @@ QString TextoNumero(double valor);
 // below zero in parentheses without its sign (-0.001 gives "(0,00)"). Throws as TextoNumero.
 QString FormataValorArquivo(double valor);
 
+// The two forms above written into a buffer of TamanhoTexto characters, for the value cells;
+// they return the text's length.
+inline constexpr int TamanhoTexto = 700;
+int EscreveNumero(double valor, char* destino);
+int EscreveValorArquivo(double valor, char* destino);
+
 // A stored value as a number: null stays without value; a whole or real number is taken as it
 // is. Throws std::invalid_argument for anything else (a text the column should not hold).
 std::optional<double> Numero(const QVariant& valor);

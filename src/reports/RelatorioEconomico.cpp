@@ -2,7 +2,6 @@
 
 #include "database/Recordset.h"
 #include "reports/ArquivoRelatorio.h"
-#include "reports/FamiliaLancamento.h"
 #include "reports/ItensEconomicos.h"
 #include "reports/LayoutRelatorio.h"
 #include "reports/MovimentoRelatorio.h"
@@ -10,7 +9,6 @@
 #include "reports/NumerosRelatorio.h"
 #include "reports/SecoesRelatorio.h"
 #include "reports/TabelaValores.h"
-#include "shell/Sistema.h"
 
 #include <SQLiteCpp/Database.h>
 #include <stdexcept>
@@ -22,19 +20,14 @@ using namespace LayoutRelatorio;
 
 const QString Moeda = QStringLiteral("R$");
 
-const FamiliaLancamento& economica()
-{
-    return FamiliaLancamento::Economica();
-}
-
 // The first stored row of the company's other operating results of the month; all 0 without one.
-OutrasOperacionais outrasOperacionais(SQLite::Database& banco, int codEmpresa, const QString& mesAno)
+OutrasOperacionais outrasOperacionais(MovimentoRelatorio& movimento)
 {
     Recordset r;
-    r.abre(banco,
+    r.abre(movimento.banco(),
         QStringLiteral("SELECT receita, despesa, totalOutraOperacional FROM outraOperacional "
                        "WHERE codEmpresa = ? AND mesanoReferencia = ? ORDER BY codOutraOperacional LIMIT 1"),
-        { codEmpresa, mesAno });
+        { movimento.codEmpresa(), movimento.mesAno() });
     if (r.eof())
         return {};
     auto valor = [&r](int i) {
@@ -46,67 +39,59 @@ OutrasOperacionais outrasOperacionais(SQLite::Database& banco, int codEmpresa, c
     return { valor(0), valor(1), valor(2) };
 }
 
-void gravaResumo(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa, const QString& mesAno,
-    const QString& nome, TipoSecao tipo, std::optional<qint64> codRede, bool equipamentoEconomico)
+const SecoesRelatorio::ModeloArquivo& modelo()
 {
-    SecoesRelatorio::GravaResumo(banco, arquivo, economica(), codEmpresa, mesAno,
-        MontaCabecalhoEconomico(nome, mesAno, Moeda, TituloSecao(tipo), NaoSeAplica, NaoSeAplica, NaoSeAplica), codRede,
-        equipamentoEconomico, [&](const TabelaValores& valores) {
-            // Only the general total carries the month's other operating results.
-            GravaItensEconomicos(arquivo, valores,
-                tipo == TipoSecao::TotalGeral ? outrasOperacionais(banco, codEmpresa, mesAno) : OutrasOperacionais {});
-        });
+    static const SecoesRelatorio::ModeloArquivo m {
+        .economico = true,
+        .cabecalho =
+            [](const QString& nome, const QString& mesAno, const QString& titulo, const NomesRegistro::NomesGrupo& n) {
+                return MontaCabecalhoEconomico(nome, mesAno, Moeda, titulo, n.area, n.linha, n.servico);
+            },
+        .icaoPreenchidoPorServico = true,
+        .corpo =
+            [](ArquivoRelatorio& arquivo, const TabelaValores& valores, const SecoesRelatorio::Secao& secao) {
+                // Only the general total carries the month's other operating results.
+                GravaItensEconomicos(arquivo, valores,
+                    secao.tipo == TipoSecao::TotalGeral ? outrasOperacionais(secao.movimento) : OutrasOperacionais {});
+            },
+    };
+    return m;
 }
 
-void gravaGrupos(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa, const QString& mesAno,
-    const QString& nome, TipoSecao tipo, qint64 codRede, bool internacional)
+void grava(TipoSecao tipo, MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    SecoesRelatorio::GravaGrupos(
-        banco, arquivo, economica(), codEmpresa, mesAno, codRede, internacional,
-        [&](const NomesRegistro::NomesGrupo& n) {
-            return MontaCabecalhoEconomico(nome, mesAno, Moeda, TituloSecao(tipo), n.area, n.linha, n.servico);
-        },
-        true, [&](const TabelaValores& valores) { GravaItensEconomicos(arquivo, valores); });
+    SecoesRelatorio::GravaSecoes(tipo, modelo(), movimento, arquivo, nomeSimplificado);
 }
 
 } // namespace
 
-void GravaEconomicoTotalGeral(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa, const QString& mesAno,
-    const QString& nomeSimplificado)
+void GravaEconomicoTotalGeral(MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    gravaResumo(banco, arquivo, codEmpresa, mesAno, nomeSimplificado, TipoSecao::TotalGeral, std::nullopt, false);
+    grava(TipoSecao::TotalGeral, movimento, arquivo, nomeSimplificado);
 }
 
-void GravaEconomicoResumoDomestico(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa,
-    const QString& mesAno, const QString& nomeSimplificado)
+void GravaEconomicoResumoDomestico(
+    MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    if (!MovimentoRelatorio::ExisteMovimento(banco, codEmpresa, mesAno, true, true))
-        return;
-    gravaResumo(banco, arquivo, codEmpresa, mesAno, nomeSimplificado, TipoSecao::ResumoDomestico,
-        Sistema::CodRedeDomestica(), false);
+    grava(TipoSecao::ResumoDomestico, movimento, arquivo, nomeSimplificado);
 }
 
-void GravaEconomicoDomesticoServico(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa,
-    const QString& mesAno, const QString& nomeSimplificado)
+void GravaEconomicoDomesticoServico(
+    MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    gravaGrupos(banco, arquivo, codEmpresa, mesAno, nomeSimplificado, TipoSecao::DomesticoServico,
-        Sistema::CodRedeDomestica(), false);
+    grava(TipoSecao::DomesticoServico, movimento, arquivo, nomeSimplificado);
 }
 
-void GravaEconomicoResumoInternacional(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa,
-    const QString& mesAno, const QString& nomeSimplificado)
+void GravaEconomicoResumoInternacional(
+    MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    if (!MovimentoRelatorio::ExisteMovimento(banco, codEmpresa, mesAno, true, false))
-        return;
-    gravaResumo(banco, arquivo, codEmpresa, mesAno, nomeSimplificado, TipoSecao::ResumoInternacional,
-        Sistema::CodRedeInternacional(), true);
+    grava(TipoSecao::ResumoInternacional, movimento, arquivo, nomeSimplificado);
 }
 
-void GravaEconomicoInternacionalLinha(SQLite::Database& banco, ArquivoRelatorio& arquivo, int codEmpresa,
-    const QString& mesAno, const QString& nomeSimplificado)
+void GravaEconomicoInternacionalLinha(
+    MovimentoRelatorio& movimento, ArquivoRelatorio& arquivo, const QString& nomeSimplificado)
 {
-    gravaGrupos(banco, arquivo, codEmpresa, mesAno, nomeSimplificado, TipoSecao::InternacionalLinha,
-        Sistema::CodRedeInternacional(), true);
+    grava(TipoSecao::InternacionalLinha, movimento, arquivo, nomeSimplificado);
 }
 
 const std::array<EscritorSecao, 5>& Escritores()

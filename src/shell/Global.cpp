@@ -10,18 +10,16 @@
 
 QString CompletaDireita(const QString& texto, int largura, const QString& preenchimento)
 {
-    QString r = texto;
-    for (int i = texto.size(); i < largura; ++i)
-        r += preenchimento;
-    return r;
+    if (texto.size() >= largura)
+        return texto;
+    return texto + preenchimento.repeated(largura - texto.size());
 }
 
 QString CompletaEsquerda(const QString& texto, int largura, const QString& preenchimento)
 {
-    QString r;
-    for (int i = texto.size(); i < largura; ++i)
-        r += preenchimento;
-    return r + texto;
+    if (texto.size() >= largura)
+        return texto;
+    return preenchimento.repeated(largura - texto.size()) + texto;
 }
 
 int ContaOcorrencias(const QString& texto, const QString& procurado, bool exato)

@@ -1,4 +1,5 @@
 #include "support/AmbienteTeste.h"
+#include "support/EscolhaLista.h"
 
 #include "economic/CaixaValor.h"
 #include "economic/OutrasOper.h"
@@ -79,12 +80,7 @@ public:
     CaixaValor* caixa(const QString& nome) { return w<CaixaValor>(nome); }
 
     // The user opens the list and clicks the item with the text.
-    void escolhe(const QString& nomeLista, const QString& texto)
-    {
-        auto* l = lista(nomeLista);
-        escolheNoCombo(l, texto);
-        ASSERT_EQ(l->currentIndex(), l->findText(texto));
-    }
+    void escolhe(const QString& nomeLista, const QString& texto) { EscolheNaLista(lista(nomeLista), texto); }
     void escolheMes(const QString& mes)
     {
         escolhe("LstEmpresa", "Alfa Linhas");

@@ -2,6 +2,8 @@
 
 // Driving the registry screens the way a user does.
 
+#include "support/EscolhaLista.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -73,16 +75,6 @@ inline void escolhe(const QWidget& tela, const QString& lista, int linha)
     auto* l = controle<QListWidget>(tela, lista);
     ASSERT_LT(linha, l->count());
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(linha)).center());
-}
-
-// The user opens the drop-down list and clicks the item with the text.
-inline void escolheNoCombo(QComboBox* lista, const QString& texto)
-{
-    const int i = lista->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    lista->showPopup();
-    auto* vista = lista->view();
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(i, 0)).center());
 }
 
 inline QStringList linhas(const QWidget& tela, const QString& lista)

@@ -60,7 +60,7 @@ TabelaValores tabela(const QList<std::optional<double>>& valores)
 
 TEST(LayoutRelatorioTest, ValueLineSumsTheUnroundedValues)
 {
-    const FormatoNumero f = NumerosRelatorio::FormataValorArquivo;
+    const FormatoNumero f = NumerosRelatorio::EscreveValorArquivo;
     EXPECT_EQ(LinhaValores(QStringLiteral("Passagens"), tabela({ 1.004, 1.004 }), QStringLiteral("passagem"), f),
         "Passagens                                               1,00                1,00                2,01");
     // A null cell is 0,00 and adds nothing; field names ignore letter case.
@@ -74,7 +74,7 @@ TEST(LayoutRelatorioTest, ValueLineSumsTheUnroundedValues)
 TEST(LayoutRelatorioTest, LongValueIsWrittenWholeAndMovesTheRestOfItsLine)
 {
     EXPECT_EQ(LinhaValores(QStringLiteral("Passagens"), tabela({ 1e21, 1.0 }), QStringLiteral("passagem"),
-                  NumerosRelatorio::FormataValorArquivo),
+                  NumerosRelatorio::EscreveValorArquivo),
         "Passagens                               1000000000000000000000,00                1,00"
         "1000000000000000000000,00");
     EXPECT_EQ(LinhaTitulo(QStringLiteral("Um rótulo bem mais longo do que os quarenta caracteres")),

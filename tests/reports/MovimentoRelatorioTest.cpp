@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 using namespace LancamentosTeste;
-using namespace MovimentoRelatorio;
 
 namespace {
 
@@ -46,9 +45,9 @@ TEST_F(MovimentoRelatorioTest, DetailRowsOfEachKindAndNetwork)
         = { { true, true, true }, { true, false, false }, { false, true, false }, { false, false, true } };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.economico << c.domestico);
-        EXPECT_EQ(ExisteMovimento(*banco, 1, Mes, c.economico, c.domestico), c.existe);
+        EXPECT_EQ(MovimentoRelatorio(*banco, 1, Mes).ExisteMovimento(c.economico, c.domestico), c.existe);
     }
-    EXPECT_FALSE(ExisteMovimento(*banco, 2, Mes, true, true));
+    EXPECT_FALSE(MovimentoRelatorio(*banco, 2, Mes).ExisteMovimento(true, true));
 }
 
 // The statistical sections take their types from the statistical rows and, when asked, their
@@ -58,15 +57,15 @@ TEST_F(MovimentoRelatorioTest, ColumnsOfTheStatisticalFile)
     detalheEstatistico(amb, cabecalhoEstatistico(amb, 1, Mes, 1, 1), 2, QStringLiteral("Carga"));
     detalheEconomico(amb, cabecalhoEconomico(amb, 1, Mes, 1, 2), 1, QStringLiteral("PAX"));
     using ColunasRelatorio::ColunasSecao;
+    MovimentoRelatorio movimento(*banco, 1, Mes);
     const auto& estat = FamiliaLancamento::Estatistica();
     const ColunaRelatorio b737Carga { 2, QStringLiteral("B737"), QStringLiteral("Carga") };
-    EXPECT_EQ(ColunasSecao(*banco, 1, Mes, { .tipos = &estat }), QList<ColunaRelatorio> { b737Carga });
-    EXPECT_EQ(
-        ColunasSecao(*banco, 1, Mes, { .tipos = &estat, .equipamentoEconomico = true }), QList<ColunaRelatorio>());
-    EXPECT_EQ(ColunasSecao(*banco, 1, Mes, { .tipos = &FamiliaLancamento::Economica() }),
+    EXPECT_EQ(ColunasSecao(movimento, { .tipos = &estat }), QList<ColunaRelatorio> { b737Carga });
+    EXPECT_EQ(ColunasSecao(movimento, { .tipos = &estat, .equipamentoEconomico = true }), QList<ColunaRelatorio>());
+    EXPECT_EQ(ColunasSecao(movimento, { .tipos = &FamiliaLancamento::Economica() }),
         (QList<ColunaRelatorio> { { 1, QStringLiteral("A320"), QStringLiteral("PAX") },
             { 2, QStringLiteral("B737"), QStringLiteral("PAX") } }));
-    EXPECT_EQ(ColunasSecao(*banco, 1, Mes, { .tipos = &FamiliaLancamento::Economica(), .codServico = 1 }),
+    EXPECT_EQ(ColunasSecao(movimento, { .tipos = &FamiliaLancamento::Economica(), .codServico = 1 }),
         QList<ColunaRelatorio>());
 }
 
@@ -81,18 +80,19 @@ TEST_F(MovimentoRelatorioTest, StatisticalSumsAndGroupRows)
     const QList<ColunaRelatorio> colunas { { 1, QStringLiteral("A320"), QStringLiteral("PAX") },
         { 2, QStringLiteral("B737"), QStringLiteral("Carga") }, { 2, QStringLiteral("B737"), QStringLiteral("PAX") } };
 
-    const auto somas = SomasPorColuna(*banco, estat, 1, Mes, std::nullopt, colunas);
+    MovimentoRelatorio movimento(*banco, 1, Mes);
+    const auto somas = movimento.SomasPorColuna(estat, std::nullopt, colunas);
     const int horas = somas.campo(QStringLiteral("horasVoada"));
     ASSERT_EQ(somas.linhas(), 3);
     EXPECT_EQ(somas.valor(0, horas), std::nullopt);
     EXPECT_EQ(somas.valor(1, horas), std::nullopt);
     EXPECT_EQ(somas.valor(2, horas), 3.75);
-    EXPECT_EQ(SomasPorColuna(*banco, estat, 1, Mes, 2, colunas).valor(2, horas), 2.25);
+    EXPECT_EQ(movimento.SomasPorColuna(estat, 2, colunas).valor(2, horas), 2.25);
 
-    EXPECT_EQ(Grupos(*banco, estat, 1, Mes, 1, false), (QList<GrupoLancamento> { { {}, {}, 3 } }));
-    const auto grupos = Grupos(*banco, estat, 1, Mes, 2, true);
+    EXPECT_EQ(movimento.Grupos(estat, 1, false), (QList<GrupoLancamento> { { {}, {}, 3 } }));
+    const auto grupos = movimento.Grupos(estat, 2, true);
     EXPECT_EQ(grupos, (QList<GrupoLancamento> { { 4, 5, 3 } }));
-    const auto valores = ValoresDoGrupo(*banco, estat, 1, Mes, 2, grupos[0], colunas);
+    const auto valores = movimento.ValoresDoGrupo(estat, 2, grupos[0], colunas);
     EXPECT_EQ(valores.valor(2, horas), 2.25);
     EXPECT_EQ(valores.valor(1, horas), std::nullopt);
     EXPECT_EQ(valores.valor(2, valores.campo(QStringLiteral("nPousos"))), 0.0);
@@ -102,8 +102,10 @@ TEST_F(MovimentoRelatorioTest, StatisticalSumsAndGroupRows)
 TEST_F(MovimentoRelatorioTest, HeaderWithoutAGroupCodeIsAnError)
 {
     cabecalhoEconomico(amb, 1, Mes, 2, 1, 0, 3);
-    EXPECT_THROW(Grupos(*banco, FamiliaLancamento::Economica(), 1, Mes, 2, true), std::runtime_error);
-    EXPECT_EQ(Grupos(*banco, FamiliaLancamento::Economica(), 1, Mes, 1, false), QList<GrupoLancamento>());
+    EXPECT_THROW(
+        MovimentoRelatorio(*banco, 1, Mes).Grupos(FamiliaLancamento::Economica(), 2, true), std::runtime_error);
+    EXPECT_EQ(
+        MovimentoRelatorio(*banco, 1, Mes).Grupos(FamiliaLancamento::Economica(), 1, false), QList<GrupoLancamento>());
 }
 
 TEST_F(MovimentoRelatorioTest, GroupNamesInCapitals)

@@ -36,6 +36,13 @@ TEST(NumerosRelatorioTest, ValueFormatWithDecimalCommaAndParentheses)
         { 1234567.891, "1234567,89" },
         { 1e21, "1000000000000000000000,00" },
         { 0.1 + 0.2, "0,30" },
+        // Whole numbers and cents, as most cells hold them.
+        { 1234.56, "1234,56" },
+        { -0.05, "(0,05)" },
+        { 0.07, "0,07" },
+        { 7, "7,00" },
+        { 99999999999.99, "99999999999,99" },
+        { 12345678901234.5, "12345678901234,50" },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
@@ -55,6 +62,13 @@ TEST(NumerosRelatorioTest, NumberTextHasFifteenSignificantDigits)
         { 0.00001, "0,00001" },
         { 123456789012345678.0, "123456789012346000" },
         { 1.0 / 3.0, "0,333333333333333" },
+        { 2.5, "2,5" },
+        { -0.05, "-0,05" },
+        { 1234.56, "1234,56" },
+        { 0.07, "0,07" },
+        { 1000000, "1000000" },
+        { 12345678901234.5, "12345678901234,5" },
+        { 1234567890123456.0, "1234567890123460" },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);

@@ -1,8 +1,6 @@
 #include "RelatorioTeste.h"
 #include "reports/ErroRelatorio.h"
 
-#include <QLocale>
-#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -214,31 +212,6 @@ TEST_F(RelatorioEconomicoTest, WorkedExampleIsWrittenByteForByte)
     EXPECT_EQ(bytes, arquivoEsperado());
 }
 
-// The process's C and Qt locales, and the environment, set for the life of a scope.
-class LocaleDoProcesso {
-public:
-    explicit LocaleDoProcesso(const char* nome)
-        : m_anterior(std::setlocale(LC_ALL, nullptr))
-        , m_ambiente(qgetenv("LC_ALL"))
-    {
-        m_ok = std::setlocale(LC_ALL, nome) != nullptr;
-        qputenv("LC_ALL", nome);
-        QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
-    }
-    ~LocaleDoProcesso()
-    {
-        std::setlocale(LC_ALL, m_anterior.c_str());
-        qputenv("LC_ALL", m_ambiente);
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    std::string m_anterior;
-    QByteArray m_ambiente;
-    bool m_ok = false;
-};
-
 class RelatorioEconomicoLocaleTest : public RelatorioEconomicoTest,
                                      public ::testing::WithParamInterface<const char*> { };
 
@@ -267,8 +240,8 @@ TEST_F(RelatorioEconomicoTest, CharacterOutsideTheCodePageFailsTheWholeFile)
     auto banco = amb.conexao();
     {
         ArquivoRelatorio arquivo(caminho());
-        EXPECT_THROW(RelatorioEconomico::GravaEconomicoTotalGeral(
-                         *banco, arquivo, 5, QStringLiteral("03/2007"), QStringLiteral("AEROTESTEŁ")),
+        MovimentoRelatorio movimento(*banco, 5, QStringLiteral("03/2007"));
+        EXPECT_THROW(RelatorioEconomico::GravaEconomicoTotalGeral(movimento, arquivo, QStringLiteral("AEROTESTEŁ")),
             ErroRelatorio);
     }
     QFile f(caminho());

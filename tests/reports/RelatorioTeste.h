@@ -1,14 +1,29 @@
 #pragma once
 
 #include "reports/ArquivoRelatorio.h"
+#include "reports/MovimentoRelatorio.h"
 #include "reports/RelatorioEconomico.h"
+#include "reports/RelatorioEstatistico.h"
 #include "shell/Sistema.h"
 #include "support/AmbienteTeste.h"
 #include "support/LancamentosTeste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <SQLiteCpp/Database.h>
+#include <clocale>
+#include <string>
+
+// The section titles as the report files write them, and the month of the report tests.
+namespace SecoesTeste {
+inline const QString TotalGeral = QStringLiteral("TOTAL GERAL - RESUMO POR EQUIPAMENTO");
+inline const QString ResumoDomestico = QStringLiteral("REDE DOMÉSTICA - RESUMO POR EQUIPAMENTO");
+inline const QString Domestica = QStringLiteral("REDE DOMÉSTICA");
+inline const QString ResumoInternacional = QStringLiteral("REDE INTERNACIONAL - RESUMO POR EQUIPAMENTO");
+inline const QString Internacional = QStringLiteral("REDE INTERNACIONAL");
+inline const QString Mes = QStringLiteral("03/2007");
+} // namespace SecoesTeste
 
 // A database in the current layout with the two networks' codes read, and the economic report
 // file written from it into the test's folder.
@@ -31,17 +46,27 @@ protected:
         return QDir(amb.pasta()).filePath(nome);
     }
 
-    // Writes and confirms the whole economic file; returns its bytes.
-    QByteArray geraEconomico(int codEmpresa, const QString& mesAno, const QString& nome)
+    // Writes and confirms a whole report file with its five writers; returns its bytes.
+    QByteArray gera(const std::array<RelatorioEconomico::EscritorSecao, 5>& escritores, int codEmpresa,
+        const QString& mesAno, const QString& nome)
     {
         auto banco = amb.conexao();
+        MovimentoRelatorio movimento(*banco, codEmpresa, mesAno);
         ArquivoRelatorio arquivo(caminho());
-        for (auto escritor : RelatorioEconomico::Escritores())
-            escritor(*banco, arquivo, codEmpresa, mesAno, nome);
+        for (auto escritor : escritores)
+            escritor(movimento, arquivo, nome);
         arquivo.confirma();
         QFile f(caminho());
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+    QByteArray geraEconomico(int codEmpresa, const QString& mesAno, const QString& nome)
+    {
+        return gera(RelatorioEconomico::Escritores(), codEmpresa, mesAno, nome);
+    }
+    QByteArray geraEstatistico(int codEmpresa, const QString& mesAno, const QString& nome)
+    {
+        return gera(RelatorioEstatistico::Escritores(), codEmpresa, mesAno, nome);
     }
 
     // The lines of a file, each of which must end in CR LF (the texts hold no character that
@@ -57,6 +82,10 @@ protected:
     QStringList linhasEconomico(int codEmpresa, const QString& mesAno = QStringLiteral("03/2007"))
     {
         return linhas(geraEconomico(codEmpresa, mesAno, QStringLiteral("TESTE")));
+    }
+    QStringList linhasEstatistico(int codEmpresa, const QString& mesAno = QStringLiteral("03/2007"))
+    {
+        return linhas(geraEstatistico(codEmpresa, mesAno, QStringLiteral("TESTE")));
     }
 };
 
@@ -77,3 +106,28 @@ inline QString linhaDaSecao(const QStringList& linhas, const QString& titulo, co
             return linhas[i];
     return QStringLiteral("<sem linha>");
 }
+
+// The process's C and Qt locales, and the environment, set for the life of a scope.
+class LocaleDoProcesso {
+public:
+    explicit LocaleDoProcesso(const char* nome)
+        : m_anterior(std::setlocale(LC_ALL, nullptr))
+        , m_ambiente(qgetenv("LC_ALL"))
+    {
+        m_ok = std::setlocale(LC_ALL, nome) != nullptr;
+        qputenv("LC_ALL", nome);
+        QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
+    }
+    ~LocaleDoProcesso()
+    {
+        std::setlocale(LC_ALL, m_anterior.c_str());
+        qputenv("LC_ALL", m_ambiente);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_anterior;
+    QByteArray m_ambiente;
+    bool m_ok = false;
+};

@@ -4,15 +4,9 @@
 #include <stdexcept>
 
 using namespace LancamentosTeste;
+using namespace SecoesTeste;
 
 namespace {
-
-const QString TotalGeral = QStringLiteral("TOTAL GERAL - RESUMO POR EQUIPAMENTO");
-const QString ResumoDomestico = QStringLiteral("REDE DOMÉSTICA - RESUMO POR EQUIPAMENTO");
-const QString Domestica = QStringLiteral("REDE DOMÉSTICA");
-const QString ResumoInternacional = QStringLiteral("REDE INTERNACIONAL - RESUMO POR EQUIPAMENTO");
-const QString Internacional = QStringLiteral("REDE INTERNACIONAL");
-const QString Mes = QStringLiteral("03/2007");
 
 // Company 1 with the equipment A320 (1), B737 (2), E190 (3) and DC3 (4); services 1 "Regular",
 // 2 "Charter"; area 1 "América do Sul" with the lines 1 "São Paulo - Buenos Aires" and

@@ -72,7 +72,7 @@ protected:
     // take back).
     void escolhe(const char* nome, const QString& texto, bool fica = true)
     {
-        escolheNoCombo(lista(nome), texto);
+        EscolheNaLista(lista(nome), texto, false);
         if (fica) {
             ASSERT_EQ(lista(nome)->Text(), texto);
         }

@@ -1,4 +1,4 @@
-#include "BancosBench.h"
+#include "BancosGerados.h"
 
 #include "database/AtualizacaoBanco.h"
 #include "database/Banco.h"
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-namespace BancosBench {
+namespace BancosGerados {
 namespace {
 
 QTemporaryDir& pasta()
@@ -91,4 +91,4 @@ QString atualizado(const GeradorBanco::Tamanho& t)
     return arquivo;
 }
 
-} // namespace BancosBench
+} // namespace BancosGerados

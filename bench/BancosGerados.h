@@ -5,7 +5,7 @@
 #include <QString>
 
 // The files the benchmarks work on, made once per run in a folder of its own.
-namespace BancosBench {
+namespace BancosGerados {
 
 // Companies and months of a generated file with that many statistical detail rows (10,000,
 // 100,000 or 400,000; any other count spreads over 100 companies).
@@ -21,4 +21,4 @@ QString copiaParaPrograma(int linhasEstatisticas);
 // user does next), and the shared connection pointing at it.
 QString atualizado(const GeradorBanco::Tamanho& tamanho);
 
-} // namespace BancosBench
+} // namespace BancosGerados

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reports/GeracaoArquivos.h"
+#include "shell/Tela.h"
+
+#include <memory>
+
+namespace Ui {
+class Gerar;
+}
+
+// "Gerar Arquivo Texto": a company, one of its months with corresponding economic and statistical
+// entries, and a folder; generates the month's two report files once the validation passed it.
+class Gerar : public Tela {
+    Q_OBJECT
+public:
+    // escritores: the section writers of the run (the report files' own unless a test says).
+    explicit Gerar(
+        QWidget* pai = nullptr, GeracaoArquivos::Escritores escritores = GeracaoArquivos::EscritoresPadrao());
+    ~Gerar() override;
+
+    // Returns at once when the load failed (its message was shown).
+    int exec() override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void LstEmpresa_Click();
+    void BtOK_Click();
+
+    void CarregaLstEmpresa();
+    void CarregaLstMesAno(int codEmpresa);
+    void habilitaMeses(bool habilita);
+    void encerraComFalha(const QString& mensagem);
+
+    std::unique_ptr<Ui::Gerar> ui;
+    GeracaoArquivos::Escritores m_escritores;
+    bool m_carregada = true;
+    bool m_ativada = false;
+};

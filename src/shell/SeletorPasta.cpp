@@ -1,0 +1,73 @@
+#include "shell/SeletorPasta.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+SeletorPasta::SeletorPasta(QWidget* pai)
+    : QWidget(pai)
+    , m_modelo(new QFileSystemModel(this))
+    , m_arvore(new QTreeView(this))
+{
+    m_modelo->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_modelo->setReadOnly(true);
+    m_modelo->setRootPath(QDir::rootPath());
+    m_arvore->setModel(m_modelo);
+    // The name alone: size, kind and date say nothing of a folder here.
+    for (int coluna = 1; coluna < m_modelo->columnCount(); ++coluna)
+        m_arvore->hideColumn(coluna);
+    m_arvore->header()->hide();
+    m_arvore->setObjectName(QStringLiteral("arvorePastas"));
+    m_arvore->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->setContentsMargins(0, 0, 0, 0);
+    leiaute->addWidget(m_arvore);
+    setFocusProxy(m_arvore);
+
+    connect(m_arvore->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& atual) { aoEscolher(atual); });
+    // The folders come in the background: once those on the way to the current folder are in,
+    // the tree shows it again where it now lies.
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString& pasta) {
+        if (m_caminho == pasta || m_caminho.startsWith(pasta.endsWith(u'/') ? pasta : pasta + u'/'))
+            mostraAtual();
+    });
+}
+
+void SeletorPasta::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    mostraAtual();
+}
+
+void SeletorPasta::mostraAtual()
+{
+    if (m_arvore->currentIndex().isValid())
+        m_arvore->scrollTo(m_arvore->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool SeletorPasta::setPath(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.isDir())
+        return false;
+    const QModelIndex indice = m_modelo->index(info.absoluteFilePath());
+    if (!indice.isValid())
+        return false;
+    m_arvore->setCurrentIndex(indice);
+    m_arvore->expand(indice);
+    aoEscolher(indice);
+    mostraAtual();
+    return true;
+}
+
+void SeletorPasta::aoEscolher(const QModelIndex& indice)
+{
+    if (!indice.isValid())
+        return;
+    m_caminho = m_modelo->filePath(indice);
+}

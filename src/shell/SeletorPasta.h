@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QFileSystemModel;
+class QTreeView;
+
+// A folder list: the folders of every mounted file system as a tree, files left out; the current
+// folder is the one the user or setPath chose.
+class SeletorPasta : public QWidget {
+    Q_OBJECT
+public:
+    explicit SeletorPasta(QWidget* pai = nullptr);
+
+    // The current folder's full path.
+    QString Path() const { return m_caminho; }
+    // Makes the folder current, opening the tree down to it; a path that is no folder changes
+    // nothing and gives false.
+    bool setPath(const QString& caminho);
+
+    QTreeView* arvore() const { return m_arvore; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void aoEscolher(const QModelIndex& indice);
+    void mostraAtual();
+
+    QFileSystemModel* m_modelo;
+    QTreeView* m_arvore;
+    QString m_caminho;
+};

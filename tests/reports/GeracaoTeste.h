@@ -1,0 +1,70 @@
+#pragma once
+
+#include "RelatorioTeste.h"
+#include "database/Recordset.h"
+#include "platform/Relogio.h"
+#include "shell/ValidacaoEmpresa.h"
+#include "support/ExemploGeracao.h"
+
+#include <QDir>
+#include <QFile>
+
+// The worked example in a database of the current layout, a folder "Envio" for the files, the
+// clock at 14/03/2007 10:05:09 and no validated state.
+class GeracaoTeste : public RelatorioTeste {
+protected:
+    void SetUp() override
+    {
+        RelatorioTeste::SetUp();
+        ExemploGeracao::monta(amb);
+        QDir(amb.pasta()).mkdir(QStringLiteral("Envio"));
+        Relogio::fixa(QDateTime(QDate(2007, 3, 14), QTime(10, 5, 9)));
+    }
+
+    QString envio() const { return QDir(amb.pasta()).filePath(QStringLiteral("Envio")); }
+    QString noEnvio(const QString& nome) const { return QDir(envio()).filePath(nome); }
+    QByteArray conteudo(const QString& nome) const
+    {
+        QFile f(noEnvio(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+    // Everything in the folder, files and folders, hidden ones too.
+    QStringList itens() const
+    {
+        return QDir(envio()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    void grava(const QString& nome, const QByteArray& bytes) const
+    {
+        QFile f(noEnvio(nome));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+
+    static void valida(int codEmpresa = 5, const QString& mesAno = QStringLiteral("03/2007"))
+    {
+        ValidacaoEmpresa::registra(codEmpresa, mesAno, true);
+    }
+
+    // The rows of a version table, each column as text ("NULL" for null); none when the table
+    // does not exist.
+    QStringList versoes(const QString& tabela)
+    {
+        if (amb.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?"), { tabela }).toInt() == 0)
+            return {};
+        auto banco = amb.conexao();
+        Recordset r;
+        r.abre(*banco, QStringLiteral("SELECT * FROM %1").arg(tabela));
+        QStringList linhas;
+        for (; !r.eof(); r.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < r.colunas(); ++i)
+                campos << (r.valor(i).isNull() ? QStringLiteral("NULL") : r.valor(i).toString());
+            linhas << campos.join(u'|');
+        }
+        return linhas;
+    }
+    QStringList todasVersoes()
+    {
+        return versoes(QStringLiteral("dadoEconomico_Versao")) + versoes(QStringLiteral("dadoEstatistico_Versao"));
+    }
+};
