@@ -19,8 +19,9 @@ const QString MsgValorInvalido
 
 // The sheet starts at row 2, "Receitas de Vôo", right under the heads.
 EntradaDados::EntradaDados(QWidget* pai)
-    : TelaLancamento({ QStringLiteral("Dados Econômicos"), QStringLiteral("Econômicos"), 10010,
-                         &PlanilhaEconomica::Tabelas(), QSize(10710, 8640), 4560, QRect(120, 6120, 10455, 2055), 2 },
+    : TelaLancamento(
+        { QStringLiteral("Dados Econômicos"), QStringLiteral("Econômicos"), 10010, &PlanilhaEconomica::Tabelas(),
+            &PlanilhaEconomica::Folha(), QSize(10710, 8640), 4560, QRect(120, 6120, 10455, 2055), 2 },
         pai)
 {
     setObjectName(QStringLiteral("EntradaDados"));
@@ -36,9 +37,6 @@ EntradaDados::EntradaDados(QWidget* pai)
     setTabOrder(LstEquipamentos, ui->BtExcluir);
     connect(LstEquipamentos, &ListaEquipamentos::ItemCheck, this, &EntradaDados::LstEquipamentos_ItemCheck);
 
-    connect(ui->BtProcurar, &QPushButton::clicked, this, &EntradaDados::BtProcurar_Click);
-    connect(ui->BtSalvar, &QPushButton::clicked, this, &EntradaDados::BtSalvar_Click);
-    connect(ui->BtExcluir, &QPushButton::clicked, this, &EntradaDados::BtExcluir_Click);
     // Row 1 is the sheet's hidden type row.
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { ImprimePlanilha({ 1 }); });
 

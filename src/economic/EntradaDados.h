@@ -39,6 +39,8 @@ protected:
     void antesDaPlanilha(const QList<EquipamentoEmpresa>& equipamentos) override;
     void depoisDaPlanilha() override;
     void MostraLocalizar() override;
+    // The save stores the list of equipment out of operation too.
+    void depoisDeGravar() override;
 
 private:
     // Equipment out of operation.
@@ -46,18 +48,6 @@ private:
     void LstEquipamentos_ItemCheck(int indice);
     // The equipment of the sheet column is ticked as out of operation.
     bool ColunaForaOperacao(int coluna) const;
-
-    // Save, delete and printout (EntradaDadosGravacao.cpp).
-    void BtSalvar_Click();
-    void BtExcluir_Click();
-    // What the checks before a save leave: ready to write, refused, an empty sheet the user
-    // keeps (the editor then opens on its first input cell) or drops (the screen reloaded).
-    enum class Conferencia { Pronta, Recusada, PlanilhaVaziaMantida, PlanilhaVaziaDescartada };
-    // The header complete for the mode and network, then the sheet's columns with data.
-    Conferencia ValidaCabecalho();
-    // ColunasPlanilha rebuilt from the columns with data, whose empty input cells get "0,00";
-    // an empty sheet asks whether to drop the entry.
-    Conferencia ValidaPlanilha();
 
     ListaEquipamentos* LstEquipamentos = nullptr;
     // The last sheet showed one equipment type rather than "Todos".

@@ -1,5 +1,6 @@
 #include "economic/PlanilhaEconomica.h"
 
+#include "database/TabelasVersao.h"
 #include "shell/Numeros.h"
 
 #include <array>
@@ -143,9 +144,22 @@ const TabelasLancamento& Tabelas()
             { QStringLiteral("resultado") } };
         for (int l : linhasGravadas())
             t.colunas << QString::fromLatin1(linha(l).coluna);
+        t.versao = TabelasVersao::Economico;
         return t;
     }();
     return tabelas;
+}
+
+const FolhaLancamento& Folha()
+{
+    static const FolhaLancamento folha = [] {
+        FolhaLancamento f { {}, linhasGravadas(), QStringLiteral("0,00") };
+        for (int l = 0; l < Linhas; ++l)
+            if (linhaEntrada(l))
+                f.entradas << l;
+        return f;
+    }();
+    return folha;
 }
 
 void CalculaTotais(CelulasPlanilha& c)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/EquipamentoEmpresa.h"
+#include "entry/FolhaLancamento.h"
 #include "entry/TabelaPlanilha.h"
 #include "entry/TabelasLancamento.h"
 
@@ -43,6 +44,8 @@ const QVector<int>& linhasGravadas();
 // The economic entry tables: headers, details, the stored rows' columns and "resultado",
 // which only the totals add up.
 const TabelasLancamento& Tabelas();
+// What a save reads of the sheet: the input rows, the stored rows, "0,00" for an empty input.
+const FolhaLancamento& Folha();
 
 // Rewrites every computed row of every equipment column (1 to Cols() - 2) and the Total column
 // (the last) from the cells as they stand; empty cells count as nothing. In the 42-row view the

@@ -104,3 +104,28 @@ bool ListasLancamento::LancamentoExistente(const ChaveLancamento& chave) const
     auto banco = Banco::abre();
     return CodigoCabecalho(*banco, chave).has_value();
 }
+
+bool ListasLancamento::LancamentoComDetalhes(
+    const ChaveLancamento& chave, int codEquipamento, const QString& tipo) const
+{
+    const auto igual = [](const char* coluna, const std::optional<int>& codigo, QVariantList& parametros) {
+        if (!codigo)
+            return QStringLiteral("AND C.%1 IS NULL ").arg(QLatin1String(coluna));
+        parametros << *codigo;
+        return QStringLiteral("AND C.%1 = ? ").arg(QLatin1String(coluna));
+    };
+    QVariantList parametros { chave.codEmpresa, chave.mesAno, chave.codRede };
+    QString sql = QStringLiteral("SELECT 1 FROM %1 C INNER JOIN %2 D ON C.%3 = D.%4 "
+                                 "WHERE C.codEmpresa = ? AND C.mesAnoReferencia = ? AND C.codRede = ? ")
+                      .arg(m_tabelas.cabecalho, m_tabelas.detalhe, m_tabelas.chaveCabecalho, m_tabelas.ligacaoDetalhe);
+    sql += igual("codArea", chave.codArea, parametros);
+    sql += igual("codLinha", chave.codLinha, parametros);
+    sql += QStringLiteral("AND C.codServico = ? ");
+    parametros << chave.codServico;
+    if (codEquipamento > 0) {
+        sql += QStringLiteral("AND D.codIcal = ? AND D.Tipo = ? ");
+        parametros << codEquipamento << tipo;
+    }
+    auto banco = Banco::abre();
+    return Banco::escalar(*banco, sql + QStringLiteral("LIMIT 1"), parametros).isValid();
+}

@@ -34,6 +34,9 @@ public:
     std::optional<qint64> CodigoCabecalho(SQLite::Database& banco, const ChaveLancamento& chave) const;
     // True when a header with the key is stored.
     bool LancamentoExistente(const ChaveLancamento& chave) const;
+    // True when an entry of exactly the key (no area or line: a header without them) has a
+    // detail row, of the equipment type when codEquipamento is above 0.
+    bool LancamentoComDetalhes(const ChaveLancamento& chave, int codEquipamento, const QString& tipo) const;
 
 private:
     // The entries of a company, network and month joined to one registry.

@@ -14,4 +14,6 @@ struct TabelasLancamento {
     QStringList colunas;
     // Further detail columns that the totals views add up although no row shows them.
     QStringList somasExtras;
+    // The version log that records each new entry (its key column is the header's key).
+    QString versao;
 };

@@ -119,6 +119,9 @@ TelaLancamento::TelaLancamento(const Perfil& perfil, QWidget* pai)
     connect(ui->LstEquipamento, &ComboSelecao::Click, this, &TelaLancamento::LstEquipamento_Click);
     connect(ui->BtNovo, &QPushButton::clicked, this, &TelaLancamento::BtNovo_Click);
     connect(ui->BtCancelar, &QPushButton::clicked, this, &TelaLancamento::BtCancelar_Click);
+    connect(ui->BtProcurar, &QPushButton::clicked, this, &TelaLancamento::BtProcurar_Click);
+    connect(ui->BtSalvar, &QPushButton::clicked, this, &TelaLancamento::BtSalvar_Click);
+    connect(ui->BtExcluir, &QPushButton::clicked, this, &TelaLancamento::BtExcluir_Click);
     connect(ui->BtMaximizar, &QPushButton::clicked, this, &TelaLancamento::BtMaximizar_Click);
     connect(ui->BtMinimizar, &QPushButton::clicked, this, &TelaLancamento::BtMinimizar_Click);
     connect(ui->GridDados, &GradeFlex::DblClick, this, &TelaLancamento::GridDados_DblClick);

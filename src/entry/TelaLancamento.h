@@ -4,6 +4,7 @@
 #include "entry/ColunaEquipamento.h"
 #include "entry/EditorCelula.h"
 #include "entry/EquipamentoEmpresa.h"
+#include "entry/FolhaLancamento.h"
 #include "entry/ListasLancamento.h"
 #include "entry/TabelasLancamento.h"
 #include "shell/Tela.h"
@@ -40,6 +41,7 @@ public:
         QString dados; // "Econômicos": names the data in the refusal without any company
         int contextoAjuda = 0;
         const TabelasLancamento* tabelas = nullptr;
+        const FolhaLancamento* folha = nullptr; // what a save reads of the sheet
         QSize tamanho; // client area
         int alturaCabecalho = 0; // the header frame
         QRect planilha; // the sheet where the layout puts it (top as after "Minimizar Planilha")
@@ -48,6 +50,9 @@ public:
         bool empresaAoSairRecarrega = true;
         // A network choice refills the services (and so drops the service chosen).
         bool redeRecarregaServicos = true;
+        // A save refused for a missing service or equipment of a stored domestic entry puts
+        // the focus there.
+        bool focaFaltaDomesticaNaBusca = true;
     };
 
     ~TelaLancamento() override;
@@ -148,7 +153,7 @@ protected:
     void TxMesAno_LostFocus();
     bool ValidaData();
 
-    // ---- Buttons (a screen wires "Procurar", "Salvar", "Excluir" and "Imprimir" itself)
+    // ---- Buttons (a screen wires "Imprimir" itself)
     void BtNovo_Click();
     void BtCancelar_Click();
     void BtProcurar_Click();
@@ -158,6 +163,27 @@ protected:
     virtual void MostraLocalizar() { }
     // Prints the sheet as it stands, under the header lists; the rows given are left out.
     void ImprimePlanilha(const QSet<int>& omitidas);
+
+    // ---- Save and delete (TelaLancamentoGravacao.cpp)
+    // Stores the sheet under the header: a new entry in inclusion, the browsed one otherwise.
+    void BtSalvar_Click();
+    // Deletes the equipment type chosen of the browsed entry, or the whole entry for "Todos".
+    void BtExcluir_Click();
+    // What the checks before a save leave: ready to write, refused, an empty sheet the user
+    // keeps (the editor then opens on its first input cell) or drops (the screen reloaded).
+    enum class Conferencia { Pronta, Recusada, PlanilhaVaziaMantida, PlanilhaVaziaDescartada };
+    // The header complete for the mode and network, then the sheet's columns with data.
+    Conferencia ValidaCabecalho();
+    // ColunasPlanilha rebuilt from the columns with data, whose empty input cells get the
+    // sheet's zero; an empty sheet asks whether to drop the entry, and a column with data that
+    // names no equipment type refuses the save.
+    Conferencia ValidaPlanilha();
+    // Once the checks passed, before anything is written: false keeps the screen as it is.
+    virtual bool ConfirmaGravacao() { return true; }
+    // After the entry is stored, before the screen is reset.
+    virtual void depoisDeGravar() { }
+    // The month of the entry on the screen: typed in inclusion, chosen otherwise.
+    QString mesLancamento() const;
 
     // ---- Header state
     void AtualizaCabecalhoEmpresa();

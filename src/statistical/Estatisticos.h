@@ -12,6 +12,10 @@ public:
     explicit Estatisticos(QWidget* pai = nullptr);
     ~Estatisticos() override;
 
+    // Before a save: true when the company has an economic entry of the same key with detail
+    // rows (of the equipment type chosen, unless "Todos"), or when the user saves without one.
+    bool ValidaEconomico();
+
 protected:
     void montaRotulos() override;
     void escreveValores(int coluna, const QVector<double>& valores) override;
@@ -20,4 +24,6 @@ protected:
     bool textoAceito(const QString& texto, int linha, EditorCelula::Momento momento) const override;
     QString formataCelula(const QString& texto, int linha) const override;
     QString mensagemRecusa(int linha) const override;
+    bool ConfirmaGravacao() override { return ValidaEconomico(); }
+    void MostraLocalizar() override;
 };

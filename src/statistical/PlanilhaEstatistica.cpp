@@ -1,5 +1,6 @@
 #include "statistical/PlanilhaEstatistica.h"
 
+#include "database/TabelasVersao.h"
 #include "shell/Numeros.h"
 
 #include <array>
@@ -54,9 +55,22 @@ const TabelasLancamento& Tabelas()
             QStringLiteral("dadosEstatisticoDetalhe"), QStringLiteral("codDadoEstatistico"), {}, {} };
         for (const auto& i : itens)
             t.colunas << QString::fromLatin1(i.coluna);
+        t.versao = TabelasVersao::Estatistico;
         return t;
     }();
     return tabelas;
+}
+
+const FolhaLancamento& Folha()
+{
+    static const FolhaLancamento folha = [] {
+        FolhaLancamento f { {}, {}, QStringLiteral("0") };
+        for (int l = 1; l < Linhas; ++l)
+            f.entradas << l;
+        f.gravadas = f.entradas;
+        return f;
+    }();
+    return folha;
 }
 
 bool celulaEditavel(int linha, int coluna, int colunas)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/EditorCelula.h"
+#include "entry/FolhaLancamento.h"
 #include "entry/TabelaPlanilha.h"
 #include "entry/TabelasLancamento.h"
 
@@ -19,6 +20,8 @@ constexpr int HorasVoadas = 1;
 QString rotulo(int linha);
 // The statistical entry tables, the items' columns in row order.
 const TabelasLancamento& Tabelas();
+// What a save reads of the sheet: rows 1 to 19, typed and stored; "0" for an empty one.
+const FolhaLancamento& Folha();
 
 // Every item row of an equipment column opens the editor (of a sheet with that many columns,
 // the last being Total).
