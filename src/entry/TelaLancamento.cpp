@@ -336,9 +336,13 @@ bool TelaLancamento::ConfirmaDescarte()
     return true;
 }
 
-bool TelaLancamento::PodeDescartar()
+bool TelaLancamento::PodeDescartar(ComboSelecao* mudada)
 {
-    return ui->GridDados->isHidden() || !FL_PLANILHA_ALTERADA || ConfirmaDescarte();
+    if (ui->GridDados->isHidden() || !FL_PLANILHA_ALTERADA || ConfirmaDescarte())
+        return true;
+    // The header keeps naming the sheet it shows.
+    mudada->voltaEscolhaAnterior();
+    return false;
 }
 
 bool TelaLancamento::VerificaLancamentoExistente()
@@ -430,8 +434,10 @@ void TelaLancamento::LstEmpresa_Click()
         return;
     protegido([this] {
         CodEmpresaAtual = ui->LstEmpresa->dadoSelecionado();
-        if (!PodeDescartar())
+        if (!PodeDescartar(ui->LstEmpresa)) {
+            CodEmpresaAtual = ui->LstEmpresa->dadoSelecionado();
             return;
+        }
         AtualizaCabecalhoEmpresa();
         ui->LstEmpresa->setEnabled(true);
         if (!ui->LstEmpresa->temSelecao())
@@ -517,7 +523,7 @@ void TelaLancamento::LstMesAno_Click()
             MontaPlanilhaTotalGeral();
             return;
         }
-        if (!PodeDescartar())
+        if (!PodeDescartar(ui->LstMesAno))
             return;
         LimpaPlanilha();
         if (ui->LstEmpresa->temSelecao() && ui->LstRede->temSelecao() && ui->LstMesAno->temSelecao()) {
@@ -538,6 +544,9 @@ void TelaLancamento::LstRede_Click()
     if (!ui->LstRede->temSelecao())
         return;
     protegido([this] {
+        // Asked before the lists below change, so that a refusal leaves the whole header as it was.
+        if (!PodeDescartar(ui->LstRede))
+            return;
         if (m_perfil.redeRecarregaServicos)
             CarregaLstServico();
         if (ui->LstRede->dadoSelecionado() == Sistema::CodRedeDomestica()) {
@@ -550,20 +559,19 @@ void TelaLancamento::LstRede_Click()
             ui->LstArea->setEnabled(true);
             ui->LstLinha->setEnabled(true);
         }
-        if (PodeDescartar())
-            LimpaPlanilha();
+        LimpaPlanilha();
     });
 }
 
 void TelaLancamento::LstArea_Click()
 {
-    if (PodeDescartar())
+    if (PodeDescartar(ui->LstArea))
         LimpaPlanilha();
 }
 
 void TelaLancamento::LstLinha_Click()
 {
-    if (PodeDescartar())
+    if (PodeDescartar(ui->LstLinha))
         LimpaPlanilha();
 }
 
@@ -571,13 +579,13 @@ void TelaLancamento::LstServico_Click()
 {
     if (VerificaLancamentoExistente())
         return;
-    if (PodeDescartar())
+    if (PodeDescartar(ui->LstServico))
         LimpaPlanilha();
 }
 
 void TelaLancamento::LstEquipamento_Click()
 {
-    if (!ui->LstEquipamento->temSelecao() || !ValidaTela() || !PodeDescartar())
+    if (!ui->LstEquipamento->temSelecao() || !ValidaTela() || !PodeDescartar(ui->LstEquipamento))
         return;
     protegido([this] { MontaPlanilha(); });
 }

@@ -189,8 +189,9 @@ protected:
     void AtualizaCabecalhoEmpresa();
     void LimpaPlanilha();
     bool ConfirmaDescarte();
-    // The sheet may be dropped: hidden, unchanged, or the user agrees.
-    bool PodeDescartar();
+    // The sheet may be dropped for the change the list just made: hidden, unchanged, or the
+    // user agrees; otherwise the list goes back to its previous choice (its handler not run).
+    bool PodeDescartar(ComboSelecao* mudada);
     bool VerificaLancamentoExistente();
     void AbreLancamentoExistente(int codEmpresa, int codRede, int codServico, int codigoMes, int codArea, int codLinha);
     void MinimizaPlanilha();

@@ -8,9 +8,10 @@ ComboSelecao::ComboSelecao(QWidget* pai)
     setEditable(false);
     setCurrentIndex(-1);
     // activated comes only from the user (mouse, keys, wheel), also for the item already shown.
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (!m_interno)
-            Q_EMIT Click();
+    connect(this, &QComboBox::activated, this, [this](int indice) {
+        m_anterior = m_escolha;
+        m_escolha = indice;
+        Q_EMIT Click();
     });
 }
 
@@ -21,12 +22,14 @@ void ComboSelecao::AddItem(const QString& texto, int dado)
     addItem(texto, dado);
     if (antes < 0 && currentIndex() >= 0)
         setCurrentIndex(-1);
+    m_escolha = currentIndex();
 }
 
 void ComboSelecao::Clear()
 {
     const QSignalBlocker bloqueio(this);
     clear();
+    m_escolha = m_anterior = -1;
 }
 
 int ComboSelecao::ItemData(int indice) const
@@ -49,7 +52,16 @@ void ComboSelecao::setListIndex(int indice)
         const QSignalBlocker bloqueio(this);
         setCurrentIndex(indice);
     }
+    m_anterior = m_escolha;
+    m_escolha = indice;
     Q_EMIT Click();
+}
+
+void ComboSelecao::voltaEscolhaAnterior()
+{
+    const QSignalBlocker bloqueio(this);
+    setCurrentIndex(m_anterior < count() ? m_anterior : -1);
+    m_escolha = currentIndex();
 }
 
 QString ComboSelecao::Text() const

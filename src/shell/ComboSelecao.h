@@ -30,10 +30,15 @@ public:
     // Selects the first item with the datum (Click as setListIndex); false, and nothing
     // changed, when no item has it.
     bool selecionaDado(int dado);
+    // Back to the selection the list had before its last change (none after a fill), without
+    // Click: a handler that refuses the change undoes it.
+    void voltaEscolhaAnterior();
 
 Q_SIGNALS:
     void Click();
 
 private:
-    bool m_interno = false;
+    // The selection the last change left, and the one before it.
+    int m_escolha = -1;
+    int m_anterior = -1;
 };

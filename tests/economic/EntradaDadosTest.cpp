@@ -331,7 +331,7 @@ TEST_F(EntradaDadosTest, ChangedSheetIsDroppedOnlyAfterTheQuestion)
     EXPECT_EQ(amb.mensagens.ultimoTexto(),
         QStringLiteral("Você alterou informações na Planilha e essas serão perdidas, deseja realmente prosseguir?"));
     EXPECT_TRUE(visivel("GridDados"));
-    EXPECT_EQ(lista("LstArea")->ListIndex(), 1);
+    EXPECT_EQ(lista("LstArea")->ListIndex(), 0); // back to the choice the sheet was built for
     EXPECT_TRUE(tela->FL_PLANILHA_ALTERADA);
 
     amb.mensagens.respondeSim();

@@ -110,4 +110,39 @@ TYPED_TEST(SelecaoTest, FocusAloneSelectsNothing)
     EXPECT_EQ(this->cliques, QList<int>({ 0 }));
 }
 
+// A handler that refuses the change just made puts the list back, by code or by the user,
+// without a Click of its own.
+TEST(ComboSelecao, RefusedChangeGoesBackWithoutClick)
+{
+    ComboSelecao lista;
+    for (const char* t : { "Alfa", "Beta", "Gama" })
+        lista.AddItem(QString::fromLatin1(t));
+    QList<int> cliques;
+    bool recusa = false;
+    QObject::connect(&lista, &ComboSelecao::Click, [&] {
+        cliques << lista.ListIndex();
+        if (recusa)
+            lista.voltaEscolhaAnterior();
+    });
+    lista.setListIndex(1);
+    recusa = true;
+    lista.setListIndex(2);
+    EXPECT_EQ(lista.ListIndex(), 1);
+
+    lista.show();
+    lista.setFocus();
+    QTest::keyClick(&lista, Qt::Key_Up);
+    EXPECT_EQ(lista.ListIndex(), 1);
+    recusa = false;
+    QTest::keyClick(&lista, Qt::Key_Up);
+    EXPECT_EQ(lista.ListIndex(), 0);
+    EXPECT_EQ(cliques, QList<int>({ 1, 2, 0, 0 }));
+
+    // Refilled, the list has no earlier choice to go back to.
+    lista.Clear();
+    lista.AddItem(QStringLiteral("Delta"));
+    lista.voltaEscolhaAnterior();
+    EXPECT_EQ(lista.ListIndex(), -1);
+}
+
 } // namespace
