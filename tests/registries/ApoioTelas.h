@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -75,6 +77,17 @@ inline void escolhe(const QWidget& tela, const QString& lista, int linha)
     auto* l = controle<QListWidget>(tela, lista);
     ASSERT_LT(linha, l->count());
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(linha)).center());
+}
+
+// A click on the tick box of the list's line.
+inline void clicaMarca(QListWidget* lista, QListWidgetItem* item)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(lista);
+    opcao.rect = lista->visualItemRect(item);
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, caixa.center());
 }
 
 inline QStringList linhas(const QWidget& tela, const QString& lista)

@@ -10,8 +10,6 @@
 #include "shell/HabilitaMenus.h"
 
 #include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -493,13 +491,7 @@ TEST_F(Empresa_EquipamentoTest, AUserChoosesTicksRelatesMarksAndSavesThroughTheC
     EXPECT_EQ(marcados(), QStringList { "B737" });
     EXPECT_TRUE(habilitado("cmdRelacionar"));
 
-    QListWidgetItem* e190 = linha("E190");
-    QStyleOptionViewItem opcao;
-    opcao.initFrom(lista());
-    opcao.rect = lista()->visualItemRect(e190);
-    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect caixa = lista()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista());
-    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {}, caixa.center());
+    clicaMarca(lista(), linha("E190"));
     EXPECT_EQ(marcados(), (QStringList { "B737", "E190" }));
 
     relaciona();

@@ -9,14 +9,21 @@
 #include <QDir>
 #include <QFile>
 
-// The worked example in a database of the current layout, a folder "Envio" for the files, the
-// clock at 14/03/2007 10:05:09 and no validated state.
-class GeracaoTeste : public RelatorioTeste {
+// What the generation screen says.
+namespace TextosGerar {
+inline const QString NaoPronta = QStringLiteral(
+    "A Empresa com o Mês/Ano selecionado não está pronta para ser gerada.\r\nExecute a opção Pendências do Menu.");
+inline const QString Sucesso = QStringLiteral(
+    "Os Arquivos referentes ao Relatório Econômico e Relatório Estatístico foram gerados com sucesso.");
+} // namespace TextosGerar
+
+// A database of the current layout, a folder "Envio" for the files, the clock at 14/03/2007
+// 10:05:09 and no validated state.
+class PastaEnvioTeste : public RelatorioTeste {
 protected:
     void SetUp() override
     {
         RelatorioTeste::SetUp();
-        ExemploGeracao::monta(amb);
         QDir(amb.pasta()).mkdir(QStringLiteral("Envio"));
         Relogio::fixa(QDateTime(QDate(2007, 3, 14), QTime(10, 5, 9)));
     }
@@ -66,5 +73,15 @@ protected:
     QStringList todasVersoes()
     {
         return versoes(QStringLiteral("dadoEconomico_Versao")) + versoes(QStringLiteral("dadoEstatistico_Versao"));
+    }
+};
+
+// The worked example in that database.
+class GeracaoTeste : public PastaEnvioTeste {
+protected:
+    void SetUp() override
+    {
+        PastaEnvioTeste::SetUp();
+        ExemploGeracao::monta(amb);
     }
 };

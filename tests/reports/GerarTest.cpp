@@ -5,6 +5,7 @@
 #include "shell/ComboSelecao.h"
 #include "shell/SeletorPasta.h"
 #include "support/EscolhaLista.h"
+#include "support/EscolhaPasta.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,10 +22,8 @@ using Mensagem::Icone;
 
 const QString Ro1 = QStringLiteral("ABC032007_RO1.txt");
 const QString Ro2 = QStringLiteral("ABC032007_RO2.txt");
-const QString NaoPronta = QStringLiteral("A Empresa com o Mês/Ano selecionado não está pronta para ser gerada.\r\n"
-                                         "Execute a opção Pendências do Menu.");
-const QString Sucesso = QStringLiteral(
-    "Os Arquivos referentes ao Relatório Econômico e Relatório Estatístico foram gerados com sucesso.");
+using TextosGerar::NaoPronta;
+using TextosGerar::Sucesso;
 const QString Falha = QStringLiteral("Não foi possível efetuar a geração.");
 const QString VersaoEsperada = QStringLiteral("NULL|1.0.8|NULL|5|032007|2007-03-14 10:05:09");
 
@@ -86,23 +85,8 @@ protected:
     {
         escolhe("LstEmpresa", QStringLiteral("Aero Teste Transportes Aéreos"));
         escolhe("LstMesAno", QStringLiteral("03/2007"));
-        // The program's folder is open in the tree; its subfolders come in the background.
-        auto* arvore = pastas()->arvore();
-        ASSERT_TRUE(pastas()->setPath(amb.pasta()));
-        QModelIndex envioIndice;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            const auto* m = arvore->model();
-            for (int i = 0; i < m->rowCount(arvore->currentIndex()); ++i) {
-                const auto filho = m->index(i, 0, arvore->currentIndex());
-                if (filho.data().toString() == QStringLiteral("Envio")) {
-                    envioIndice = filho;
-                    return true;
-                }
-            }
-            return false;
-        }));
-        arvore->scrollTo(envioIndice);
-        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(envioIndice).center());
+        // The program's folder is open in the tree; the user clicks "Envio" in it.
+        EscolheNaArvore(pastas(), amb.pasta(), QStringLiteral("Envio"));
         ASSERT_EQ(pastas()->Path(), envio());
     }
 

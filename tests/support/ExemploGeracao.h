@@ -12,6 +12,24 @@
 // domestic ones), and other operating revenue of 300. The networks are 1 (domestic) and 2.
 namespace ExemploGeracao {
 
+// The domestic economic B738 "PAX" row's values (every other column 0); the international
+// row's are twice these.
+inline LancamentosTeste::Valores Economicos()
+{
+    return { { "passagem", 1000.0 }, { "excessoBagagem", 50.0 }, { "totalReceita", 1050.0 },
+        { "tripulanteTecnico", 100.0 }, { "combustivel", 200.0 }, { "tarifaAeronautica", 30.0 },
+        { "tarifaAuxNavegacao", 20.0 }, { "subTotalCustoDireito", 350.0 }, { "organizacaoTerrestre", 40.0 },
+        { "servicoBordo", 10.0 }, { "subTotalCustoIndireito", 50.0 }, { "organizacaoTrafegoPax", 25.0 },
+        { "administracaoGeral", 15.0 }, { "subTotalDespesaOperacional", 40.0 }, { "totalCusto", 440.0 },
+        { "resultadoVoo", 610.0 } };
+}
+// The domestic statistical row's items, in the order of LancamentosTeste::ColunasEstatisticas.
+inline QList<double> Itens()
+{
+    return { 12.5, 5000, 10, 10, 0, 10, 8000, 900000, 600000, 550000, 1200, 1100, 90000, 60000, 55000, 0, 0, 5000,
+        300 };
+}
+
 inline void monta(AmbienteTeste& amb)
 {
     using namespace LancamentosTeste;
@@ -29,14 +47,8 @@ inline void monta(AmbienteTeste& amb)
     amb.executa(QStringLiteral("INSERT INTO outraOperacional (codEmpresa, mesanoReferencia, receita, despesa, "
                                "totalOutraOperacional) VALUES (5, '03/2007', 300, 0, 300)"));
 
-    const Valores economico { { "passagem", 1000.0 }, { "excessoBagagem", 50.0 }, { "totalReceita", 1050.0 },
-        { "tripulanteTecnico", 100.0 }, { "combustivel", 200.0 }, { "tarifaAeronautica", 30.0 },
-        { "tarifaAuxNavegacao", 20.0 }, { "subTotalCustoDireito", 350.0 }, { "organizacaoTerrestre", 40.0 },
-        { "servicoBordo", 10.0 }, { "subTotalCustoIndireito", 50.0 }, { "organizacaoTrafegoPax", 25.0 },
-        { "administracaoGeral", 15.0 }, { "subTotalDespesaOperacional", 40.0 }, { "totalCusto", 440.0 },
-        { "resultadoVoo", 610.0 } };
-    const double itens[]
-        = { 12.5, 5000, 10, 10, 0, 10, 8000, 900000, 600000, 550000, 1200, 1100, 90000, 60000, 55000, 0, 0, 5000, 300 };
+    const Valores economico = Economicos();
+    const QList<double> itens = Itens();
     for (const int vezes : { 1, 2 }) {
         const bool internacional = vezes == 2;
         const int rede = internacional ? 2 : 1;
