@@ -24,8 +24,6 @@ using Mensagem::Icone;
 const QString Nome = QStringLiteral("Aero Teste Transportes Aéreos");
 const QString Passou
     = QStringLiteral("A empresa passou com sucesso em todas as Regras de Validação para o Mês/Ano selecionado.");
-const QString Ro1 = QStringLiteral("ABC032007_RO1.txt");
-const QString Ro2 = QStringLiteral("ABC032007_RO2.txt");
 // Economic rows 8 rules each, statistical rows 43, one of each kind on each network.
 constexpr int LinhasValidacao = 2 * 8 + 2 * 43;
 
@@ -75,15 +73,7 @@ protected:
         ASSERT_EQ(amb.mensagens.mostradas().size(), 1) << amb.mensagens.textos().join(u'|').toStdString();
         esperaUltima(TextosGerar::Sucesso, Icone::Informacao);
 
-        const QByteArray economico = conteudo(Ro1);
-        EXPECT_EQ(economico.size(), 16547);
-        EXPECT_EQ(economico.count("\r\n"), 265);
-        EXPECT_EQ(economico, ExemploGeracao::Economico());
-        const QByteArray estatistico = conteudo(Ro2);
-        EXPECT_EQ(estatistico.size(), 8887);
-        EXPECT_EQ(estatistico.count("\r\n"), 140);
-        EXPECT_EQ(estatistico, ExemploGeracao::Estatistico());
-        EXPECT_EQ(itens(), QStringList({ Ro1, Ro2 }));
+        esperaArquivosDoExemplo();
         const QString versao = QStringLiteral("NULL|1.0.8|NULL|%1|032007|2007-03-14 10:05:09").arg(codEmpresa);
         for (const QString& tabela :
             { QStringLiteral("dadoEconomico_Versao"), QStringLiteral("dadoEstatistico_Versao") }) {

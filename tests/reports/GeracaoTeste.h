@@ -11,6 +11,8 @@
 
 // What the generation screen says.
 namespace TextosGerar {
+inline const QString Ro1 = QStringLiteral("ABC032007_RO1.txt");
+inline const QString Ro2 = QStringLiteral("ABC032007_RO2.txt");
 inline const QString NaoPronta = QStringLiteral(
     "A Empresa com o Mês/Ano selecionado não está pronta para ser gerada.\r\nExecute a opção Pendências do Menu.");
 inline const QString Sucesso = QStringLiteral(
@@ -39,6 +41,19 @@ protected:
     QStringList itens() const
     {
         return QDir(envio()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The folder holds the worked example's two files, byte for byte, and nothing else.
+    void esperaArquivosDoExemplo() const
+    {
+        const QByteArray economico = conteudo(TextosGerar::Ro1);
+        EXPECT_EQ(economico.size(), 16547);
+        EXPECT_EQ(economico.count("\r\n"), 265);
+        EXPECT_EQ(economico, ExemploGeracao::Economico());
+        const QByteArray estatistico = conteudo(TextosGerar::Ro2);
+        EXPECT_EQ(estatistico.size(), 8887);
+        EXPECT_EQ(estatistico.count("\r\n"), 140);
+        EXPECT_EQ(estatistico, ExemploGeracao::Estatistico());
+        EXPECT_EQ(itens(), QStringList({ TextosGerar::Ro1, TextosGerar::Ro2 }));
     }
     void grava(const QString& nome, const QByteArray& bytes) const
     {

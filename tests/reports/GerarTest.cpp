@@ -20,9 +20,9 @@ namespace {
 
 using Mensagem::Icone;
 
-const QString Ro1 = QStringLiteral("ABC032007_RO1.txt");
-const QString Ro2 = QStringLiteral("ABC032007_RO2.txt");
 using TextosGerar::NaoPronta;
+using TextosGerar::Ro1;
+using TextosGerar::Ro2;
 using TextosGerar::Sucesso;
 const QString Falha = QStringLiteral("Não foi possível efetuar a geração.");
 const QString VersaoEsperada = QStringLiteral("NULL|1.0.8|NULL|5|032007|2007-03-14 10:05:09");
@@ -262,15 +262,7 @@ TEST_F(GerarTest, ValidatedMonthIsGeneratedOnce)
     esperaMensagem(Sucesso, Icone::Informacao);
     EXPECT_EQ(progresso, QList<int>({ 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0 }));
     EXPECT_EQ(mensagens.valores, QList<int>({ 0 }));
-    const QByteArray economico = conteudo(Ro1);
-    EXPECT_EQ(economico.size(), 16547);
-    EXPECT_EQ(economico.count("\r\n"), 265);
-    EXPECT_EQ(economico, ExemploGeracao::Economico());
-    const QByteArray estatistico = conteudo(Ro2);
-    EXPECT_EQ(estatistico.size(), 8887);
-    EXPECT_EQ(estatistico.count("\r\n"), 140);
-    EXPECT_EQ(estatistico, ExemploGeracao::Estatistico());
-    EXPECT_EQ(itens(), QStringList({ Ro1, Ro2 }));
+    esperaArquivosDoExemplo();
     EXPECT_EQ(versoes(QStringLiteral("dadoEconomico_Versao")), QStringList({ VersaoEsperada }));
     EXPECT_EQ(versoes(QStringLiteral("dadoEstatistico_Versao")), QStringList({ VersaoEsperada }));
 
