@@ -45,13 +45,6 @@ OutrasOper::OutrasOper(QWidget* pai)
 
 OutrasOper::~OutrasOper() = default;
 
-int OutrasOper::exec()
-{
-    if (!m_carregada)
-        return Rejected;
-    return Tela::exec();
-}
-
 void OutrasOper::Form_Load()
 {
     try {
@@ -64,9 +57,7 @@ void OutrasOper::Form_Load()
         ui->BtNovo->setEnabled(true);
     } catch (const std::exception&) {
         Mensagem::critico(QStringLiteral("Não foi possível carregar as Empresas."));
-        m_carregada = false;
-        if (isVisible())
-            reject();
+        falhaCarga();
     }
 }
 

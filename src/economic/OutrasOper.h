@@ -17,9 +17,6 @@ public:
     explicit OutrasOper(QWidget* pai = nullptr);
     ~OutrasOper() override;
 
-    // Returns at once when the load failed (its message was shown).
-    int exec() override;
-
 private:
     struct Valores {
         double receita;
@@ -45,5 +42,4 @@ private:
     QString mesEscolhido() const;
 
     std::unique_ptr<Ui::OutrasOper> ui;
-    bool m_carregada = true;
 };

@@ -64,13 +64,6 @@ TelaCadastro::TelaCadastro(QWidget* pai, int contextoAjuda)
 {
 }
 
-int TelaCadastro::exec()
-{
-    if (!m_carregada)
-        return Rejected;
-    return Tela::exec();
-}
-
 void TelaCadastro::montaMoldura(int larguraTwips, int alturaTwips)
 {
     if (auto* faixa = findChild<QLabel*>(QStringLiteral("ImgTopo")))
@@ -94,13 +87,6 @@ void TelaCadastro::montaMoldura(int larguraTwips, int alturaTwips)
     // The twips are the outer size; the frame takes a border and the caption of it.
     setFixedSize(larguraTwips / 15 - 6, alturaTwips / 15 - 30);
     fixaTamanho();
-}
-
-void TelaCadastro::falhaCarga()
-{
-    m_carregada = false;
-    if (isVisible())
-        reject();
 }
 
 void TelaCadastro::aoPerderFoco(QWidget* controle, std::function<void()> acao)

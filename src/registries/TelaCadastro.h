@@ -18,17 +18,11 @@ class TelaCadastro : public Tela {
 public:
     TelaCadastro(QWidget* pai, int contextoAjuda);
 
-    // False when the load failed (its message was shown): exec() then returns at once.
-    bool carregada() const { return m_carregada; }
-    int exec() override;
-
 protected:
     // Call once the form is set up: draws the banner `ImgTopo` with the window title, gives
     // the buttons their pictures, keeps the text fields' limits to whole characters, and fixes
     // the window's outer size (in twips), centred.
     void montaMoldura(int larguraTwips, int alturaTwips);
-    // The load failed: the screen closes.
-    void falhaCarga();
     // The control lost the focus to another control of the screen.
     void aoPerderFoco(QWidget* controle, std::function<void()> acao);
     // A click (left button) on a control that has no click of its own, such as a label.
@@ -42,7 +36,4 @@ protected:
         const char* nome; // UTF-8
     };
     bool textosGravaveis(std::initializer_list<CampoTexto> campos, Mensagem::Icone icone);
-
-private:
-    bool m_carregada = true;
 };

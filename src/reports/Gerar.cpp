@@ -41,13 +41,6 @@ Gerar::Gerar(QWidget* pai, GeracaoArquivos::Escritores escritores)
 
 Gerar::~Gerar() = default;
 
-int Gerar::exec()
-{
-    if (!m_carregada)
-        return Rejected;
-    return Tela::exec();
-}
-
 void Gerar::showEvent(QShowEvent* evento)
 {
     Tela::showEvent(evento);
@@ -69,9 +62,7 @@ void Gerar::Form_Load()
             w->setEnabled(false);
     } catch (const std::exception&) {
         Mensagem::critico(MsgCarregar);
-        m_carregada = false;
-        if (isVisible())
-            reject();
+        falhaCarga();
     }
 }
 

@@ -19,9 +19,6 @@ public:
         QWidget* pai = nullptr, GeracaoArquivos::Escritores escritores = GeracaoArquivos::EscritoresPadrao());
     ~Gerar() override;
 
-    // Returns at once when the load failed (its message was shown).
-    int exec() override;
-
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -38,6 +35,5 @@ private:
 
     std::unique_ptr<Ui::Gerar> ui;
     GeracaoArquivos::Escritores m_escritores;
-    bool m_carregada = true;
     bool m_ativada = false;
 };

@@ -112,3 +112,17 @@ void Tela::aoTeclarEnter(QWidget* controle, std::function<void()> acao)
 {
     controle->installEventFilter(new FiltroEnter(controle, std::move(acao)));
 }
+
+int Tela::exec()
+{
+    if (!m_carregada)
+        return Rejected;
+    return QDialog::exec();
+}
+
+void Tela::falhaCarga()
+{
+    m_carregada = false;
+    if (isVisible())
+        reject();
+}

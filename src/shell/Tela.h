@@ -17,6 +17,10 @@ public:
     int contextoAjuda() const { return m_contexto; }
     void defineContextoAjuda(int contexto) { m_contexto = contexto; }
 
+    // False when the load failed (its message was shown): exec() then returns at once.
+    bool carregada() const { return m_carregada; }
+    int exec() override;
+
 protected:
     // Enter in the control runs the action in place of the key (fields move on, a focused
     // picture button presses itself).
@@ -30,7 +34,10 @@ protected:
     // BtNovo, BtCancelar, BtProcurar, BtMaximizar, BtMinimizar, cmdImprimir, BtOK, BtImprimir);
     // returns those found.
     QList<QPushButton*> defineFiguras();
+    // The load failed: the screen closes (or is never shown).
+    void falhaCarga();
 
 private:
     int m_contexto;
+    bool m_carregada = true;
 };

@@ -59,13 +59,6 @@ Pendencia::Pendencia(QWidget* pai, RegistroRegras regras)
 
 Pendencia::~Pendencia() = default;
 
-int Pendencia::exec()
-{
-    if (!m_carregada)
-        return Rejected;
-    return Tela::exec();
-}
-
 bool Pendencia::event(QEvent* evento)
 {
     if (evento->type() == QEvent::WindowActivate)
@@ -88,12 +81,10 @@ void Pendencia::aplica(Momento momento)
     habilita(c.LstValidacao, { ui->LstValidacao });
 }
 
-void Pendencia::falhaCarga()
+void Pendencia::falhaCargaComMensagem()
 {
     Mensagem::critico(MsgCarregar);
-    m_carregada = false;
-    if (isVisible())
-        reject();
+    falhaCarga();
 }
 
 void Pendencia::Form_Load()
@@ -103,7 +94,7 @@ void Pendencia::Form_Load()
         ui->LstMesAno->Clear();
         aplica(Momento::Carga);
     } catch (const std::exception&) {
-        falhaCarga();
+        falhaCargaComMensagem();
     }
 }
 
@@ -114,7 +105,7 @@ void Pendencia::Form_Activate()
         return;
     }
     // Only once: our own message box hands the activation back when it closes.
-    if (m_avisoSemEmpresa || !m_carregada)
+    if (m_avisoSemEmpresa || !carregada())
         return;
     m_avisoSemEmpresa = true;
     Mensagem::critico(QStringLiteral("Não é possível gerar pendência.\rNenhuma empresa foi cadastrada no sistema."));

@@ -22,9 +22,6 @@ public:
     explicit Pendencia(QWidget* pai = nullptr, RegistroRegras regras = RegrasPadrao());
     ~Pendencia() override;
 
-    // Returns at once when the load failed (its message was shown).
-    int exec() override;
-
 protected:
     bool event(QEvent* evento) override;
 
@@ -39,11 +36,11 @@ private:
     void CarregaLstEmpresa();
     void CarregaLstMesAno(int codEmpresa);
     void aplica(EstadoPendencia::Momento momento);
-    void falhaCarga();
+    // The load failed: its message, then the screen closes.
+    void falhaCargaComMensagem();
 
     std::unique_ptr<Ui::Pendencia> ui;
     std::unique_ptr<ModeloValidacao> m_modelo;
     RegistroRegras m_regras;
-    bool m_carregada = true;
     bool m_avisoSemEmpresa = false;
 };

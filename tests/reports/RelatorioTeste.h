@@ -5,8 +5,8 @@
 #include "reports/RelatorioEconomico.h"
 #include "reports/RelatorioEstatistico.h"
 #include "shell/Sistema.h"
-#include "support/AmbienteTeste.h"
 #include "support/LancamentosTeste.h"
+#include "support/TesteComRedes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,20 +27,8 @@ inline const QString Mes = QStringLiteral("03/2007");
 
 // A database in the current layout with the two networks' codes read, and the economic report
 // file written from it into the test's folder.
-class RelatorioTeste : public TesteComBanco {
+class RelatorioTeste : public TesteComRedes {
 protected:
-    void SetUp() override
-    {
-        amb.atualizaEsquema();
-        Sistema::CodRedeDomestica() = 1;
-        Sistema::CodRedeInternacional() = 2;
-    }
-    void TearDown() override
-    {
-        Sistema::CodRedeDomestica() = 0;
-        Sistema::CodRedeInternacional() = 0;
-    }
-
     QString caminho(const QString& nome = QStringLiteral("TST032007_RO1.txt")) const
     {
         return QDir(amb.pasta()).filePath(nome);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Sistema.h"
-#include "support/AmbienteTeste.h"
+#include "support/TesteComRedes.h"
 #include "validation/TipoLancamento.h"
 
 #include <QPair>
@@ -63,20 +63,7 @@ inline void inserePar(AmbienteTeste& amb, const Cabecalho& c, const QList<QPair<
 }
 
 // The current layout, the two networks known to the program, and an empty validated state.
-class TesteValidacao : public TesteComBanco {
-protected:
-    void SetUp() override
-    {
-        amb.atualizaEsquema();
-        Sistema::CodRedeDomestica() = 1;
-        Sistema::CodRedeInternacional() = 2;
-    }
-    void TearDown() override
-    {
-        Sistema::CodRedeDomestica() = 0;
-        Sistema::CodRedeInternacional() = 0;
-    }
-};
+class TesteValidacao : public TesteComRedes { };
 
 #include "validation/RegistroRegras.h"
 
