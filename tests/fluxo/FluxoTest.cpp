@@ -14,7 +14,8 @@
 #include "shell/InicializaSistema.h"
 #include "shell/Numeros.h"
 #include "statistical/Estatisticos.h"
-#include "statistical/PlanilhaEstatistica.h"
+
+#include <functional>
 
 namespace {
 
@@ -170,37 +171,45 @@ protected:
         semMensagens("Empresa x Equipamento");
     }
 
-    // The B738 "PAX" column of both entry screens, domestic then international (twice the
-    // figures); the DC3 "Carga" column stays empty.
+    // An entry screen's new entry of 03/2007 on the network: the B738 "PAX" column typed from the
+    // row given down (the DC3 "Carga" column stays empty), the sheet looked at, then saved.
+    template <class Tela>
+    void lanca(bool internacional, int primeiraLinha, const QStringList& textos,
+        const std::function<void(const GradeFlex&, int)>& confere = {})
+    {
+        Tela tela;
+        mostra(tela);
+        cabecalhoLancamento(tela, Nome, internacional);
+        auto* grade = controle<GradeFlex>(tela, "GridDados");
+        const int coluna = colunaDaPlanilha(*grade, QStringLiteral("B738  PAX"));
+        ASSERT_GT(coluna, 0);
+        ASSERT_EQ(grade->TextMatrix(0, coluna + 1), QStringLiteral("DC3   Carga"));
+        digitaColuna(*grade, primeiraLinha, coluna, textos);
+        if (confere)
+            confere(*grade, coluna);
+        clica(tela, "BtSalvar");
+        semMensagens(tela.windowTitle().toUtf8().constData());
+    }
+
+    // Domestic, then international with twice the figures.
     void lancaEconomicos()
     {
+        const auto valores = ExemploGeracao::Economicos();
+        const auto valor = [&](int linha) {
+            return valores.value(QString::fromLatin1(PlanilhaEconomica::linha(linha).coluna)).toDouble();
+        };
         for (const int vezes : { 1, 2 }) {
-            EntradaDados tela;
-            mostra(tela);
-            cabecalhoLancamento(tela, Nome, vezes == 2);
-            auto* grade = controle<GradeFlex>(tela, "GridDados");
-            const int coluna = colunaDaPlanilha(*grade, QStringLiteral("B738  PAX"));
-            ASSERT_GT(coluna, 0);
-            ASSERT_EQ(grade->TextMatrix(0, coluna + 1), QStringLiteral("DC3   Carga"));
-            const auto valores = ExemploGeracao::Economicos();
             QStringList textos;
-            for (int l = 3; l < PlanilhaEconomica::Linhas; ++l) {
-                const bool digitada = PlanilhaEconomica::linhaEntrada(l)
-                    && valores.contains(QString::fromLatin1(PlanilhaEconomica::linha(l).coluna));
-                textos << (digitada ? numeroDigitado(
-                               valores[QString::fromLatin1(PlanilhaEconomica::linha(l).coluna)].toDouble() * vezes)
-                                    : QString());
-            }
-            digitaColuna(*grade, 3, coluna, textos);
-            // The sheet's own sums are the example's.
             for (int l = 3; l < PlanilhaEconomica::Linhas; ++l)
-                if (PlanilhaEconomica::linhaCalculada(l)) {
-                    const double esperado
-                        = valores.value(QString::fromLatin1(PlanilhaEconomica::linha(l).coluna)).toDouble() * vezes;
-                    EXPECT_EQ(grade->TextMatrix(l, coluna), FormataDecimal(esperado)) << l;
-                }
-            clica(tela, "BtSalvar");
-            semMensagens(vezes == 1 ? "Econômico doméstico" : "Econômico internacional");
+                textos << (PlanilhaEconomica::linhaEntrada(l) && valor(l) != 0 ? numeroDigitado(valor(l) * vezes)
+                                                                               : QString());
+            // The sheet's own sums are the example's.
+            lanca<EntradaDados>(vezes == 2, 3, textos, [&](const GradeFlex& grade, int coluna) {
+                for (int l = 3; l < PlanilhaEconomica::Linhas; ++l)
+                    if (PlanilhaEconomica::linhaCalculada(l)) {
+                        EXPECT_EQ(grade.TextMatrix(l, coluna), FormataDecimal(valor(l) * vezes)) << l;
+                    }
+            });
         }
     }
     void lancaOutrasOperacionais()
@@ -221,18 +230,10 @@ protected:
     void lancaEstatisticos()
     {
         for (const int vezes : { 1, 2 }) {
-            Estatisticos tela;
-            mostra(tela);
-            cabecalhoLancamento(tela, Nome, vezes == 2);
-            auto* grade = controle<GradeFlex>(tela, "GridDados");
-            const int coluna = colunaDaPlanilha(*grade, QStringLiteral("B738  PAX"));
-            ASSERT_GT(coluna, 0);
             QStringList textos;
             for (const double item : ExemploGeracao::Itens())
                 textos << numeroDigitado(item * vezes);
-            digitaColuna(*grade, 1, coluna, textos);
-            clica(tela, "BtSalvar");
-            semMensagens(vezes == 1 ? "Estatístico doméstico" : "Estatístico internacional");
+            lanca<Estatisticos>(vezes == 2, 1, textos);
         }
     }
 
