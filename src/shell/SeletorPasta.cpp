@@ -1,9 +1,11 @@
 #include "shell/SeletorPasta.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -36,6 +38,30 @@ SeletorPasta::SeletorPasta(QWidget* pai)
         if (m_caminho == pasta || m_caminho.startsWith(pasta.endsWith(u'/') ? pasta : pasta + u'/'))
             mostraAtual();
     });
+    // The model sorts a folder's rows a moment after they came in, which moves the current one.
+    connect(m_modelo, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (m_acompanha)
+            mostraAtual();
+    });
+    for (QScrollBar* barra : { m_arvore->verticalScrollBar(), m_arvore->horizontalScrollBar() })
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this] { m_acompanha = false; });
+    m_arvore->viewport()->installEventFilter(this);
+}
+
+bool SeletorPasta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_arvore->viewport()
+        && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::Wheel))
+        m_acompanha = false;
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void SeletorPasta::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    // A disabled tree is not laid out anew; it shows the folder once it can be used.
+    if (evento->type() == QEvent::EnabledChange && isEnabled() && m_acompanha)
+        mostraAtual();
 }
 
 void SeletorPasta::showEvent(QShowEvent* evento)
@@ -61,6 +87,7 @@ bool SeletorPasta::setPath(const QString& caminho)
     m_arvore->setCurrentIndex(indice);
     m_arvore->expand(indice);
     aoEscolher(indice);
+    m_acompanha = true;
     mostraAtual();
     return true;
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void aoEscolher(const QModelIndex& indice);
@@ -30,4 +32,7 @@ private:
     QFileSystemModel* m_modelo;
     QTreeView* m_arvore;
     QString m_caminho;
+    // The tree keeps the current folder in view as folders come in and get sorted, until the
+    // user moves it.
+    bool m_acompanha = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -50,6 +51,42 @@ TEST(SeletorPastaTest, FoldersOnlyAndTheChosenOneIsTheCurrentPath)
     arvore->scrollTo(outra);
     QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(outra).center());
     EXPECT_EQ(seletor.Path(), QDir(pasta.path()).filePath(QStringLiteral("Outra")));
+}
+
+// The model sorts each folder's rows after they came in, moving the current folder out of view;
+// the tree brings it back until the user moves the tree himself.
+TEST(SeletorPastaTest, CurrentFolderStaysInViewUntilTheUserScrolls)
+{
+    QTemporaryDir pasta;
+    QDir raiz(pasta.path());
+    for (int i = 0; i < 60; ++i)
+        raiz.mkdir(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString escolhida = raiz.filePath(QStringLiteral("p59"));
+
+    SeletorPasta seletor;
+    seletor.resize(300, 150);
+    seletor.show();
+    ASSERT_TRUE(seletor.setPath(escolhida));
+    auto* arvore = seletor.arvore();
+    const auto visivel
+        = [arvore] { return arvore->viewport()->rect().intersects(arvore->visualRect(arvore->currentIndex())); };
+    // Every folder in, and the tree taller than its window.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return arvore->model()->rowCount(arvore->currentIndex().parent()) == 60
+            && arvore->verticalScrollBar()->maximum() > 0 && visivel();
+    }));
+
+    // A re-sort that leaves the tree elsewhere.
+    arvore->scrollToTop();
+    ASSERT_FALSE(visivel());
+    Q_EMIT arvore->model()->layoutChanged();
+    EXPECT_TRUE(visivel());
+
+    // Once the user has scrolled, the tree stays where he put it.
+    arvore->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_FALSE(visivel());
+    Q_EMIT arvore->model()->layoutChanged();
+    EXPECT_FALSE(visivel());
 }
 
 } // namespace
