@@ -56,6 +56,7 @@ int main(int argc, char** argv)
 
     Inicio inicio;
     ligaTelas(inicio.janela());
+    inicio.defineAntesDaJanela(&Gerar::RecuperaInterrompida);
     inicio.carrega();
     return app.exec();
 }

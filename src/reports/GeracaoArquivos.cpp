@@ -1,9 +1,8 @@
 #include "reports/GeracaoArquivos.h"
 
 #include "database/Banco.h"
-#include "database/TabelasVersao.h"
-#include "platform/Relogio.h"
 #include "reports/ArquivoRelatorio.h"
+#include "reports/LinhasGeracao.h"
 #include "reports/MovimentoRelatorio.h"
 #include "reports/RelatorioEconomico.h"
 #include "reports/RelatorioEstatistico.h"
@@ -11,6 +10,7 @@
 #include "shell/ValidacaoEmpresa.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 #include <exception>
@@ -40,19 +40,6 @@ DadosEmpresa leEmpresa(SQLite::Database& banco, int codEmpresa)
         if (r.valor(i).isNull())
             throw std::runtime_error("empresa sem " + r.nomeColuna(i).toStdString());
     return { r.texto(QStringLiteral("nomeSimplificado")), r.texto(QStringLiteral("sigla")) };
-}
-
-// A generation row: no entry, the generating version, the company, the month's digits and the
-// program's clock.
-void gravaVersao(SQLite::Database& banco, const QString& tabela, const QString& colunaEntrada, int codEmpresa,
-    const QString& digitosMes)
-{
-    TabelasVersao::garante(banco, tabela);
-    Banco::executa(banco,
-        QStringLiteral("INSERT INTO %1 (verDigita, verGera, %2, codEmpresa, mesAno, dataHora) "
-                       "VALUES (NULL, ?, NULL, ?, ?, ?)")
-            .arg(tabela, colunaEntrada),
-        { VersaoTexto(), codEmpresa, digitosMes, Relogio::agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) });
 }
 
 QString digitos(const QString& mesAno)
@@ -144,11 +131,17 @@ void GeracaoArquivos::gera(
             progresso(barra);
     };
 
+    // The files take their names only once both are whole and the rows are written; the
+    // rows' commit decides, should the run be killed, which pair the next start keeps.
+    TrocaArquivos troca(Registro(), destino.absolutePath(),
+        { NomeArquivo(empresa.sigla, mesAno, true), NomeArquivo(empresa.sigla, mesAno, false) });
+    troca.inicia();
     ArquivoRelatorio economico(destino.filePath(NomeArquivo(empresa.sigla, mesAno, true)));
     for (const auto& escritor : m_escritores.economicos) {
         avanca();
         escritor(movimento, economico, empresa.nomeSimplificado);
     }
+    economico.fecha();
 
     ArquivoRelatorio estatistico(destino.filePath(NomeArquivo(empresa.sigla, mesAno, false)));
     for (qsizetype i = 0; i < m_escritores.estatisticos.size(); ++i) {
@@ -160,10 +153,24 @@ void GeracaoArquivos::gera(
         if (ultimo)
             avanca();
     }
+    estatistico.fecha();
 
-    // The rows go in with the files: the transaction commits only once both files stand.
+    troca.preserva();
     SQLite::Transaction transacao(*banco);
-    gravaVersao(*banco, TabelasVersao::Economico, QStringLiteral("codDadosEconomico"), codEmpresa, digitos(mesAno));
-    gravaVersao(*banco, TabelasVersao::Estatistico, QStringLiteral("codDadoEstatistico"), codEmpresa, digitos(mesAno));
-    ArquivoRelatorio::confirma({ &economico, &estatistico }, [&] { transacao.commit(); });
+    troca.troca(LinhasGeracao::grava(*banco, codEmpresa, digitos(mesAno)));
+    transacao.commit();
+    troca.conclui();
+}
+
+QString GeracaoArquivos::Registro()
+{
+    return QFileInfo(Banco::StringConexao()).absoluteDir().filePath(QStringLiteral("GeracaoEmCurso.json"));
+}
+
+TrocaArquivos::Recuperacao GeracaoArquivos::RecuperaInterrompida()
+{
+    return TrocaArquivos::recupera(Registro(), [](const QJsonValue& prova) {
+        auto banco = Banco::abre();
+        return LinhasGeracao::gravadas(*banco, prova);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TrocaArquivos.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -11,6 +13,8 @@ class MovimentoRelatorio;
 // statistical report file in the chosen folder, and a generation row in each version table. The
 // files replace older ones of their names only when both are whole and both rows are in; any
 // failure leaves the older files, no new file and no row. The pass is consumed in any case.
+// A run killed half-way is finished at the next start (RecuperaInterrompida): the folder then
+// holds the older pair or the new one, whichever the version rows tell.
 class GeracaoArquivos {
 public:
     enum class Resultado {
@@ -49,6 +53,12 @@ public:
     static QString NomeArquivo(const QString& sigla, const QString& mesAno, bool economico);
     // A file prefix that keeps the name inside its folder: no "/", "\", ".." or control character.
     static bool PrefixoUtilizavel(const QString& prefixo);
+
+    // The record of a run in progress, beside the database.
+    static QString Registro();
+    // Ends a run that the record shows interrupted: the new pair when its rows were committed,
+    // else the older pair.
+    static TrocaArquivos::Recuperacao RecuperaInterrompida();
 
 private:
     void gera(int codEmpresa, const QString& mesAno, const QString& pasta, const std::function<void(int)>& progresso);

@@ -7,6 +7,7 @@
 #include "shell/Numeros.h"
 #include "ui_Gerar.h"
 
+#include <QDir>
 #include <QStyle>
 #include <stdexcept>
 
@@ -132,6 +133,39 @@ void Gerar::BtOK_Click()
         break;
     case GeracaoArquivos::Resultado::Falha:
         encerraComFalha(QStringLiteral("Não foi possível efetuar a geração."));
+        break;
+    }
+}
+
+void Gerar::RecuperaInterrompida()
+{
+    using Desfecho = TrocaArquivos::Desfecho;
+    const auto r = GeracaoArquivos::RecuperaInterrompida();
+    const QString pasta = QDir::toNativeSeparators(r.pasta);
+    switch (r.desfecho) {
+    case Desfecho::Nenhum:
+    case Desfecho::Novos:
+    case Desfecho::Anteriores:
+        break;
+    case Desfecho::PastaAusente:
+        Mensagem::critico(QStringLiteral("Uma geração de arquivos foi interrompida e a pasta \"%1\" não foi "
+                                         "encontrada.\r\nVerifique os arquivos de transmissão dessa pasta.")
+                              .arg(pasta));
+        break;
+    case Desfecho::NaoRestaurado:
+        Mensagem::critico(QStringLiteral("Uma geração de arquivos foi interrompida e não pôde ser desfeita na pasta "
+                                         "\"%1\".\r\nVerifique os arquivos terminados em \".anterior\" e "
+                                         "\".novo\" dessa pasta.")
+                              .arg(pasta));
+        break;
+    case Desfecho::Indeterminado:
+        Mensagem::critico(QStringLiteral("Uma geração de arquivos foi interrompida na pasta \"%1\" e não pôde ser "
+                                         "verificada.\r\nEla será verificada novamente no próximo início do sistema.")
+                              .arg(pasta));
+        break;
+    case Desfecho::RegistroInvalido:
+        Mensagem::critico(QStringLiteral("O registro de uma geração de arquivos interrompida não pôde ser lido."
+                                         "\r\nVerifique os arquivos de transmissão gerados por último."));
         break;
     }
 }

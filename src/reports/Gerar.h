@@ -19,6 +19,10 @@ public:
         QWidget* pai = nullptr, GeracaoArquivos::Escritores escritores = GeracaoArquivos::EscritoresPadrao());
     ~Gerar() override;
 
+    // At start-up: ends a generation that the program's end interrupted, and says so when its
+    // folder cannot be brought back to one whole pair of files.
+    static void RecuperaInterrompida();
+
 protected:
     void showEvent(QShowEvent* evento) override;
 

@@ -46,6 +46,8 @@ void Inicio::carrega()
     m_acerta = std::make_unique<AcertaBD>();
     m_acerta->show();
     m_acerta->carrega();
+    if (m_antesDaJanela)
+        m_antesDaJanela();
     // Its work is over (it ended the program otherwise): a closing event that came meanwhile,
     // such as the timer, now closes the splash.
     if (m_splash)

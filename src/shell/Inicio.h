@@ -3,6 +3,7 @@
 #include "platform/InstanciaUnica.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class AcertaBD;
@@ -26,6 +27,10 @@ public:
     MDITabulor& janela() { return *m_janela; }
     SplashKorvel* splash() const;
 
+    // Work of later subsystems that must run once the database is upgraded and before the main
+    // window shows (the splash waits for it), such as finishing an interrupted generation.
+    void defineAntesDaJanela(std::function<void()> tarefa) { m_antesDaJanela = std::move(tarefa); }
+
     // Ends the program on a second instance or a failed start.
     void carrega();
 
@@ -36,4 +41,5 @@ private:
     // Kept (hidden once done) rather than deleting itself, so a message of its load always has
     // a parent that stays.
     std::unique_ptr<AcertaBD> m_acerta;
+    std::function<void()> m_antesDaJanela;
 };

@@ -56,7 +56,16 @@ TEST_F(InicioTest, SecondInstanceIsRefusedAndTheFirstUntouched)
 TEST_F(InicioTest, StartUpgradesBeforeTheSplashCanCloseThenShowsTheMainWindow)
 {
     Inicio inicio(trava());
+    // Later subsystems' start-up work runs on the upgraded file, before the main window.
+    int tarefas = 0;
+    inicio.defineAntesDaJanela([&] {
+        ++tarefas;
+        EXPECT_TRUE(EsquemaBanco::existeTabela(*amb.conexao(), "EmpresaEquipamentoTipo"));
+        EXPECT_TRUE(inicio.splash()->isVisible());
+        EXPECT_FALSE(inicio.janela().isVisible());
+    });
     inicio.carrega();
+    EXPECT_EQ(tarefas, 1);
     // The load is over: backup, upgrade and network codes done, the splash still up.
     EXPECT_TRUE(QFile::exists(copia()));
     EXPECT_TRUE(EsquemaBanco::existeTabela(*amb.conexao(), "EmpresaEquipamentoTipo"));

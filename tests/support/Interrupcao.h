@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/TrocaArquivos.h"
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+// Work done in a child process that is killed (SIGKILL) half-way, as a power cut or a crash
+// would end the program: no destructor, no handler runs. The child touches files and the
+// database only.
+namespace Interrupcao {
+
+// Runs the work in the child, killed at the first step of a file replacement for which morre
+// answers true, given the step's number from 0 and its name. False when the work ended first.
+inline bool noPasso(const std::function<bool(int, const char*)>& morre, const std::function<void()>& trabalho)
+{
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        int n = 0;
+        TrocaArquivos::defineObservador([&](const char* nome) {
+            if (morre(n++, nome))
+                ::raise(SIGKILL);
+        });
+        try {
+            trabalho();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int situacao = 0;
+    ::waitpid(filho, &situacao, 0);
+    return WIFSIGNALED(situacao) && WTERMSIG(situacao) == SIGKILL;
+}
+
+// Runs the work in the child, killed after the delay unless it ended before. False when the
+// work ended first.
+inline bool aposAtraso(std::chrono::microseconds atraso, const std::function<void()>& trabalho)
+{
+    const auto limite = std::chrono::steady_clock::now() + atraso;
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        try {
+            trabalho();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int situacao = 0;
+    while (::waitpid(filho, &situacao, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= limite) {
+            ::kill(filho, SIGKILL);
+            ::waitpid(filho, &situacao, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    return WIFSIGNALED(situacao) && WTERMSIG(situacao) == SIGKILL;
+}
+
+} // namespace Interrupcao
