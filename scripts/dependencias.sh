@@ -3,7 +3,7 @@
 set -euo pipefail
 PACOTES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
          libsqlite3-dev libsqlitecpp-dev libgtest-dev libgmock-dev libbenchmark-dev
-         xvfb xauth x11-utils xdotool sqlite3 poppler-utils locales fonts-liberation2 fonts-dejavu-core)
+         xvfb xauth x11-utils xdotool strace sqlite3 poppler-utils locales fonts-liberation2 fonts-dejavu-core)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 FALTAM=()
