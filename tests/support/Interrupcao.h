@@ -14,26 +14,35 @@
 // database only.
 namespace Interrupcao {
 
+// Starts the child: it runs the work (after preparo) and ends without any handler of this process.
+inline pid_t filho(const std::function<void()>& trabalho, const std::function<void()>& preparo = {})
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    if (preparo)
+        preparo();
+    try {
+        trabalho();
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
 // Runs the work in the child, killed at the first step of a file replacement for which morre
 // answers true, given the step's number from 0 and its name. False when the work ended first.
 inline bool noPasso(const std::function<bool(int, const char*)>& morre, const std::function<void()>& trabalho)
 {
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        int n = 0;
+    int n = 0;
+    const pid_t pid = filho(trabalho, [&] {
         TrocaArquivos::defineObservador([&](const char* nome) {
             if (morre(n++, nome))
                 ::raise(SIGKILL);
         });
-        try {
-            trabalho();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
+    });
     int situacao = 0;
-    ::waitpid(filho, &situacao, 0);
+    ::waitpid(pid, &situacao, 0);
     return WIFSIGNALED(situacao) && WTERMSIG(situacao) == SIGKILL;
 }
 
@@ -42,20 +51,12 @@ inline bool noPasso(const std::function<bool(int, const char*)>& morre, const st
 inline bool aposAtraso(std::chrono::microseconds atraso, const std::function<void()>& trabalho)
 {
     const auto limite = std::chrono::steady_clock::now() + atraso;
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        try {
-            trabalho();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
+    const pid_t pid = filho(trabalho);
     int situacao = 0;
-    while (::waitpid(filho, &situacao, WNOHANG) == 0) {
+    while (::waitpid(pid, &situacao, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() >= limite) {
-            ::kill(filho, SIGKILL);
-            ::waitpid(filho, &situacao, 0);
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &situacao, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(20));
