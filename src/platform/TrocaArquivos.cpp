@@ -290,6 +290,9 @@ void TrocaArquivos::preserva()
     for (qsizetype i = 0; i < m_nomes.size(); ++i) {
         m_anteriores[i] = arquivoExiste(caminho(i));
         if (m_anteriores[i]) {
+            // The new file takes the older one's permissions with its name.
+            std::error_code erro;
+            fs::permissions(nativo(novo(i)), fs::status(nativo(caminho(i)), erro).permissions(), erro);
             guarda(caminho(i), nomeAnterior(caminho(i)));
             passo("guarda");
         }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -112,6 +113,9 @@ TEST_F(TrocaArquivosTest, NewFilesTakeTheirNamesOnceTheLastStepIsThrough)
     for (const QStringList& velhos : { Nomes, QStringList(), QStringList({ QStringLiteral("B.txt") }) }) {
         SCOPED_TRACE(velhos.join(u',').toStdString());
         anteriores(velhos);
+        // An older file's permissions go to the new file of its name.
+        if (!velhos.isEmpty())
+            QFile::setPermissions(em(velhos.last()), QFile::ReadOwner | QFile::WriteOwner);
         QStringList vistos;
         roda({}, [&] {
             // Both new files stand; the older ones wait beside them until this step is through.
@@ -126,6 +130,10 @@ TEST_F(TrocaArquivosTest, NewFilesTakeTheirNamesOnceTheLastStepIsThrough)
             esperados << QStringLiteral("velho ") + n.left(1);
         EXPECT_EQ(vistos, esperados);
         EXPECT_EQ(itens(), Nomes);
+        if (!velhos.isEmpty()) {
+            EXPECT_EQ(std::filesystem::status(em(velhos.last()).toStdString()).permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
         EXPECT_FALSE(QFile::exists(registro()));
     }
 }
