@@ -1,14 +1,13 @@
 #include "shell/GradeFlex.h"
 
 #include "shell/CabecasFixas.h"
+#include "shell/DelegadoGrade.h"
 #include "shell/EixoGrade.h"
-#include "shell/Numeros.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace {
 constexpr int TwipsPorPixel = 15;
@@ -34,21 +33,6 @@ private:
     GradeFlex* m_grade;
 };
 
-// A cell without an alignment of its own shows a number to the right and text to the left,
-// as the original grid's general alignment did.
-class AlinhamentoGeral : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        if (!indice.data(Qt::TextAlignmentRole).isValid() && LeNumero(opcao->text))
-            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 GradeFlex::GradeFlex(QWidget* pai)
     : QTableWidget(pai)
 {
@@ -58,7 +42,8 @@ GradeFlex::GradeFlex(QWidget* pai)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionModel(new SelecaoGradeFlex(model(), this));
-    setItemDelegate(new AlinhamentoGeral(this));
+    m_delegado = new DelegadoGrade(this);
+    setItemDelegate(m_delegado);
     m_cabecas = new CabecasFixas(this);
     setWordWrap(false);
     verticalHeader()->setMinimumSectionSize(1);
@@ -472,6 +457,15 @@ void GradeFlex::mouseDoubleClickEvent(QMouseEvent* evento)
     m_duploClique = true;
     if (indexAt(evento->position().toPoint()).isValid())
         Q_EMIT DblClick();
+}
+
+QString GradeFlex::textoMostrado(int linha, int coluna) const
+{
+    const QModelIndex indice = model()->index(linha, coluna);
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    opcao.rect = visualRect(indice);
+    return m_delegado->opcaoMostrada(opcao, indice).text;
 }
 
 void GradeFlex::keyPressEvent(QKeyEvent* evento)

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 class CabecasFixas;
+class DelegadoGrade;
 class EixoGrade;
 class QScrollBar;
 
@@ -68,6 +69,9 @@ public:
     // Empties every cell's text and looks; rows and columns stay.
     void Clear();
 
+    // The text a cell shows where it is now: its own, or less where the edge of the view cuts it.
+    QString textoMostrado(int linha, int coluna) const;
+
     // Called from a LeaveCell handler: the current cell stays where it is.
     void recusaMudanca() { m_recusada = true; }
     bool celulaFixa(int linha, int coluna) const { return linha < m_fixasLinhas || coluna < m_fixasColunas; }
@@ -100,6 +104,7 @@ protected:
 
 private:
     CabecasFixas* m_cabecas = nullptr;
+    DelegadoGrade* m_delegado = nullptr;
     friend class SelecaoGradeFlex;
     // From the selection model: true when the change may go on.
     bool antesDeMudar(const QModelIndex& novo);
