@@ -98,6 +98,9 @@ TelaLancamento::TelaLancamento(const Perfil& perfil, QWidget* pai)
         return textoAceito(texto, linha, momento);
     };
     m_editor->formata = [this](const QString& texto, int linha) { return formataCelula(texto, linha); };
+    // Ctrl+Home and Ctrl+End go to the cells the editor opens on; in the totals views, to any of data.
+    ui->GridDados->setCelulasDeEntrada(
+        [this](int linha, int coluna) { return IsBuscaTotal() || celulaEditavel(linha, coluna); });
     connect(
         m_editor.get(), &EditorCelula::recusado, this, [this](int linha) { Mensagem::critico(mensagemRecusa(linha)); });
     connect(m_editor.get(), &EditorCelula::gravou, this, [this] {

@@ -333,6 +333,50 @@ TEST(GradeFlex, ACutCellShowsNoPartOfANumber)
     confereRecorte(*g);
 }
 
+// Ctrl+Home and Ctrl+End go to the first and the last cell that the grid's rule accepts (any
+// data cell without a rule, or when the rule accepts none) and bring it into view; Ctrl+Home
+// shows the grid from its start.
+TEST(GradeFlex, CtrlHomeAndCtrlEndGoToTheFirstAndLastEntryCells)
+{
+    const struct {
+        const char* regra;
+        std::function<bool(int, int)> aceita;
+        QPoint primeira; // row, column
+        QPoint ultima;
+    } casos[] = {
+        { "none", {}, { 1, 1 }, { 39, 11 } },
+        { "rows 3 to 33 but the last column", [](int l, int c) { return l >= 3 && l <= 33 && c < 11; }, { 3, 1 },
+            { 33, 10 } },
+        { "no cell", [](int, int) { return false; }, { 1, 1 }, { 39, 11 } },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.regra);
+        auto g = gradeIrregular();
+        g->setCelulasDeEntrada(caso.aceita);
+        g->setCelulaAtual(20, 5);
+        g->setFocus();
+        QTest::keyClick(g.get(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(QPoint(g->Row(), g->Col()), caso.ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->retanguloCelula(g->Row(), g->Col())));
+        QTest::keyClick(g.get(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(QPoint(g->Row(), g->Col()), caso.primeira);
+        EXPECT_EQ(g->TopRow(), 1);
+        EXPECT_EQ(g->LeftCol(), 1);
+        // Scrolled away, the same key brings the cell back.
+        g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QTest::keyClick(g.get(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(g->TopRow(), 1);
+    }
+    // Home and the page keys stop at the first data column and row rather than at the heads.
+    auto g = gradeIrregular();
+    g->setCelulaAtual(5, 5);
+    g->setFocus();
+    QTest::keyClick(g.get(), Qt::Key_Home);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(5, 1));
+    QTest::keyClick(g.get(), Qt::Key_PageUp);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(1, 1));
+}
+
 TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)
 {
     auto g = gradeIrregular();
