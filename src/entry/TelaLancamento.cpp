@@ -417,6 +417,9 @@ void TelaLancamento::MinimizaPlanilha()
     ui->BtMaximizar->setEnabled(true);
     ui->GridDados->setGeometry(
         px(EsquerdaPlanilha), px(m_perfil.planilha.top()), px(LarguraPlanilha), px(AlturaPlanilha));
+    for (const auto& [controle, politica] : std::as_const(m_cobertos))
+        controle->setFocusPolicy(politica);
+    m_cobertos.clear();
 }
 
 void TelaLancamento::MaximizaPlanilha()
@@ -427,6 +430,17 @@ void TelaLancamento::MaximizaPlanilha()
     ui->BtMaximizar->setEnabled(false);
     ui->GridDados->setGeometry(px(PlanilhaMaximizada));
     ui->GridDados->raise();
+    // The header's controls under the sheet cannot be seen: Tab passes them by until it is
+    // back to its normal size.
+    if (!m_cobertos.isEmpty())
+        return;
+    const QRect planilha = ui->GridDados->geometry();
+    for (auto* controle : ui->FraCabecalho->findChildren<QWidget*>())
+        if (controle->window() == this && controle->focusPolicy() & Qt::TabFocus
+            && planilha.intersects(QRect(controle->mapTo(this, QPoint()), controle->size()))) {
+            m_cobertos.append({ controle, controle->focusPolicy() });
+            controle->setFocusPolicy(Qt::ClickFocus);
+        }
 }
 
 // ---- Header list handlers

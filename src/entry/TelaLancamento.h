@@ -9,6 +9,7 @@
 #include "entry/TabelasLancamento.h"
 #include "shell/Tela.h"
 
+#include <QList>
 #include <QRect>
 #include <QSet>
 #include <QSize>
@@ -256,6 +257,8 @@ private:
 
     std::unique_ptr<QObject> m_filtro;
     std::unique_ptr<EditorCelula> m_editor;
+    // The header's controls that the maximised sheet covers, with their own focus policies.
+    QList<std::pair<QWidget*, Qt::FocusPolicy>> m_cobertos;
     int CodEmpresaAtual = 0;
     int CodEmpresaAnterior = 0;
     bool m_ativada = false;

@@ -44,6 +44,8 @@ GradeFlex::GradeFlex(QWidget* pai)
     setSelectionModel(new SelecaoGradeFlex(model(), this));
     m_delegado = new DelegadoGrade(this);
     setItemDelegate(m_delegado);
+    // Tab and Shift+Tab go on to the screen's other controls: the sheet is one stop.
+    setTabKeyNavigation(false);
     m_cabecas = new CabecasFixas(this);
     setWordWrap(false);
     verticalHeader()->setMinimumSectionSize(1);

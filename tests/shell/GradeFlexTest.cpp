@@ -3,6 +3,8 @@
 #include "support/QtGtest.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -375,6 +377,31 @@ TEST(GradeFlex, CtrlHomeAndCtrlEndGoToTheFirstAndLastEntryCells)
     EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(5, 1));
     QTest::keyClick(g.get(), Qt::Key_PageUp);
     EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(1, 1));
+}
+
+// Tab and Shift+Tab leave the grid for the controls before and after it.
+TEST(GradeFlex, TabLeavesTheGrid)
+{
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* g = new GradeFlex(&janela);
+    auto* depois = new QPushButton(QStringLiteral("Salvar"), &janela);
+    g->setRows(4);
+    g->setCols(4);
+    g->setGeometry(0, 30, 300, 200);
+    depois->move(0, 240);
+    QWidget::setTabOrder(antes, g);
+    QWidget::setTabOrder(g, depois);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    g->setCelulaAtual(2, 2);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), depois);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), antes);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(2, 2)) << "the current cell stays";
 }
 
 TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)
