@@ -171,7 +171,7 @@ protected:
     // Deletes the equipment type chosen of the browsed entry, or the whole entry for "Todos".
     void BtExcluir_Click();
     // What the checks before a save leave: ready to write, refused, an empty sheet the user
-    // keeps (the editor then opens on its first input cell) or drops (the screen reloaded).
+    // keeps (its first input cell then current, the editor closed) or drops (the screen reloaded).
     enum class Conferencia { Pronta, Recusada, PlanilhaVaziaMantida, PlanilhaVaziaDescartada };
     // The header complete for the mode and network, then the sheet's columns with data.
     Conferencia ValidaCabecalho();
