@@ -34,7 +34,7 @@ EntradaDados::EntradaDados(QWidget* pai)
     LstEquipamentos->setObjectName(QStringLiteral("LstEquipamentos"));
     LstEquipamentos->setGeometry(256, 216, 209, 81);
     setTabOrder(ui->LstEquipamento, LstEquipamentos);
-    setTabOrder(LstEquipamentos, ui->BtExcluir);
+    setTabOrder(LstEquipamentos, ui->GridDados);
     connect(LstEquipamentos, &ListaEquipamentos::ItemCheck, this, &EntradaDados::LstEquipamentos_ItemCheck);
 
     // Row 1 is the sheet's hidden type row.

@@ -2,6 +2,7 @@
 
 #include "shell/GradeFlex.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -130,6 +131,13 @@ bool EditorCelula::eventFilter(QObject* objeto, QEvent* evento)
         }
         if (tecla == Qt::Key_Escape) {
             desiste();
+            return true;
+        }
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
+            // The focus goes on from the sheet, whose stop the box shares; the edit stays open.
+            m_grade.setFocus(Qt::OtherFocusReason);
+            QKeyEvent copia(QEvent::KeyPress, tecla, static_cast<QKeyEvent*>(evento)->modifiers());
+            QCoreApplication::sendEvent(&m_grade, &copia);
             return true;
         }
     } else if (objeto == &m_grade && evento->type() == QEvent::Hide && aberto()) {

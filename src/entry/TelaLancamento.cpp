@@ -98,6 +98,9 @@ TelaLancamento::TelaLancamento(const Perfil& perfil, QWidget* pai)
         return textoAceito(texto, linha, momento);
     };
     m_editor->formata = [this](const QString& texto, int linha) { return formataCelula(texto, linha); };
+    // Ctrl+Home and Ctrl+End go to the cells the editor opens on; in the totals views, to any of data.
+    ui->GridDados->setCelulasDeEntrada(
+        [this](int linha, int coluna) { return IsBuscaTotal() || celulaEditavel(linha, coluna); });
     connect(
         m_editor.get(), &EditorCelula::recusado, this, [this](int linha) { Mensagem::critico(mensagemRecusa(linha)); });
     connect(m_editor.get(), &EditorCelula::gravou, this, [this] {
@@ -414,6 +417,9 @@ void TelaLancamento::MinimizaPlanilha()
     ui->BtMaximizar->setEnabled(true);
     ui->GridDados->setGeometry(
         px(EsquerdaPlanilha), px(m_perfil.planilha.top()), px(LarguraPlanilha), px(AlturaPlanilha));
+    for (const auto& [controle, politica] : std::as_const(m_cobertos))
+        controle->setFocusPolicy(politica);
+    m_cobertos.clear();
 }
 
 void TelaLancamento::MaximizaPlanilha()
@@ -424,6 +430,17 @@ void TelaLancamento::MaximizaPlanilha()
     ui->BtMaximizar->setEnabled(false);
     ui->GridDados->setGeometry(px(PlanilhaMaximizada));
     ui->GridDados->raise();
+    // The header's controls under the sheet cannot be seen: Tab passes them by until it is
+    // back to its normal size.
+    if (!m_cobertos.isEmpty())
+        return;
+    const QRect planilha = ui->GridDados->geometry();
+    for (auto* controle : ui->FraCabecalho->findChildren<QWidget*>())
+        if (controle->window() == this && controle->focusPolicy() & Qt::TabFocus
+            && planilha.intersects(QRect(controle->mapTo(this, QPoint()), controle->size()))) {
+            m_cobertos.append({ controle, controle->focusPolicy() });
+            controle->setFocusPolicy(Qt::ClickFocus);
+        }
 }
 
 // ---- Header list handlers

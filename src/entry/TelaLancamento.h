@@ -9,6 +9,7 @@
 #include "entry/TabelasLancamento.h"
 #include "shell/Tela.h"
 
+#include <QList>
 #include <QRect>
 #include <QSet>
 #include <QSize>
@@ -170,7 +171,7 @@ protected:
     // Deletes the equipment type chosen of the browsed entry, or the whole entry for "Todos".
     void BtExcluir_Click();
     // What the checks before a save leave: ready to write, refused, an empty sheet the user
-    // keeps (the editor then opens on its first input cell) or drops (the screen reloaded).
+    // keeps (its first input cell then current, the editor closed) or drops (the screen reloaded).
     enum class Conferencia { Pronta, Recusada, PlanilhaVaziaMantida, PlanilhaVaziaDescartada };
     // The header complete for the mode and network, then the sheet's columns with data.
     Conferencia ValidaCabecalho();
@@ -256,6 +257,8 @@ private:
 
     std::unique_ptr<QObject> m_filtro;
     std::unique_ptr<EditorCelula> m_editor;
+    // The header's controls that the maximised sheet covers, with their own focus policies.
+    QList<std::pair<QWidget*, Qt::FocusPolicy>> m_cobertos;
     int CodEmpresaAtual = 0;
     int CodEmpresaAnterior = 0;
     bool m_ativada = false;

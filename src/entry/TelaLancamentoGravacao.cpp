@@ -99,11 +99,12 @@ void TelaLancamento::BtSalvar_Click()
     if (conferencia == Conferencia::PlanilhaVaziaDescartada)
         return;
     if (conferencia != Conferencia::Pronta) {
+        // Closes the editor, also one left open on the kept empty sheet.
         BtMinimizar_Click();
-        // The kept empty sheet waits for its first value (after the minimise, which would close it).
+        // The kept empty sheet waits on its first input cell for the first value to be typed.
         if (conferencia == Conferencia::PlanilhaVaziaMantida) {
             ui->GridDados->setCelulaAtual(m_perfil.folha->entradas.value(0), 1);
-            EditaCelula(0);
+            ui->GridDados->setFocus();
         }
         return;
     }

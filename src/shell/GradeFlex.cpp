@@ -1,14 +1,13 @@
 #include "shell/GradeFlex.h"
 
 #include "shell/CabecasFixas.h"
+#include "shell/DelegadoGrade.h"
 #include "shell/EixoGrade.h"
-#include "shell/Numeros.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace {
 constexpr int TwipsPorPixel = 15;
@@ -34,21 +33,6 @@ private:
     GradeFlex* m_grade;
 };
 
-// A cell without an alignment of its own shows a number to the right and text to the left,
-// as the original grid's general alignment did.
-class AlinhamentoGeral : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        if (!indice.data(Qt::TextAlignmentRole).isValid() && LeNumero(opcao->text))
-            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 GradeFlex::GradeFlex(QWidget* pai)
     : QTableWidget(pai)
 {
@@ -58,7 +42,10 @@ GradeFlex::GradeFlex(QWidget* pai)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionModel(new SelecaoGradeFlex(model(), this));
-    setItemDelegate(new AlinhamentoGeral(this));
+    m_delegado = new DelegadoGrade(this);
+    setItemDelegate(m_delegado);
+    // Tab and Shift+Tab go on to the screen's other controls: the sheet is one stop.
+    setTabKeyNavigation(false);
     m_cabecas = new CabecasFixas(this);
     setWordWrap(false);
     verticalHeader()->setMinimumSectionSize(1);
@@ -474,8 +461,62 @@ void GradeFlex::mouseDoubleClickEvent(QMouseEvent* evento)
         Q_EMIT DblClick();
 }
 
+QString GradeFlex::textoMostrado(int linha, int coluna) const
+{
+    const QModelIndex indice = model()->index(linha, coluna);
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    opcao.rect = visualRect(indice);
+    return m_delegado->opcaoMostrada(opcao, indice).text;
+}
+
+std::optional<QModelIndex> GradeFlex::celulaExtrema(bool primeira) const
+{
+    const auto procura = [&](const std::function<bool(int, int)>& aceita) -> std::optional<QModelIndex> {
+        const int linhas = rowCount() - m_fixasLinhas;
+        const int colunas = columnCount() - m_fixasColunas;
+        for (int k = 0; k < linhas * colunas; ++k) {
+            const int n = primeira ? k : linhas * colunas - 1 - k;
+            const int l = m_fixasLinhas + n / colunas;
+            const int c = m_fixasColunas + n % colunas;
+            if (!aceita || aceita(l, c))
+                return model()->index(l, c);
+        }
+        return std::nullopt;
+    };
+    if (m_celulasDeEntrada)
+        if (auto celula = procura(m_celulasDeEntrada))
+            return celula;
+    return procura({});
+}
+
+QModelIndex GradeFlex::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    if ((acao == MoveHome || acao == MoveEnd) && (modificadores & Qt::ControlModifier))
+        return celulaExtrema(acao == MoveHome).value_or(currentIndex());
+    // A move that would end on a head ends on the first row or column of data.
+    const QModelIndex indice = QTableWidget::moveCursor(acao, modificadores);
+    if (!indice.isValid() || !celulaFixa(indice.row(), indice.column()))
+        return indice;
+    const int linha = std::max(indice.row(), m_fixasLinhas);
+    const int coluna = std::max(indice.column(), m_fixasColunas);
+    return linha < rowCount() && coluna < columnCount() ? model()->index(linha, coluna) : currentIndex();
+}
+
 void GradeFlex::keyPressEvent(QKeyEvent* evento)
 {
+    const bool inicio = evento->matches(QKeySequence::MoveToStartOfDocument);
+    if (inicio || evento->matches(QKeySequence::MoveToEndOfDocument)) {
+        QTableWidget::keyPressEvent(evento);
+        // Also when the cell was current already; as in a spreadsheet, Ctrl+Home shows the sheet
+        // from its start.
+        if (currentIndex() == celulaExtrema(inicio)) {
+            if (inicio)
+                vaiPara(eixo(Qt::Vertical).primeiraMinima(), eixo(Qt::Horizontal).primeiraMinima());
+            scrollTo(currentIndex());
+        }
+        return;
+    }
     const QString texto = evento->text();
     const bool navegacao = evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
     if (!navegacao && texto.size() == 1

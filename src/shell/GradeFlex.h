@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QTableWidget>
+#include <functional>
+#include <optional>
 
 class CabecasFixas;
+class DelegadoGrade;
 class EixoGrade;
 class QScrollBar;
 
@@ -68,6 +71,15 @@ public:
     // Empties every cell's text and looks; rows and columns stay.
     void Clear();
 
+    // The cells the user types into: Ctrl+Home and Ctrl+End go to the first and the last of them
+    // (row by row), or to the first and the last data cell when there are none (or no rule).
+    void setCelulasDeEntrada(std::function<bool(int linha, int coluna)> aceita)
+    {
+        m_celulasDeEntrada = std::move(aceita);
+    }
+    // The text a cell shows where it is now: its own, or less where the edge of the view cuts it.
+    QString textoMostrado(int linha, int coluna) const;
+
     // Called from a LeaveCell handler: the current cell stays where it is.
     void recusaMudanca() { m_recusada = true; }
     bool celulaFixa(int linha, int coluna) const { return linha < m_fixasLinhas || coluna < m_fixasColunas; }
@@ -94,18 +106,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* evento) override;
 
 private:
     CabecasFixas* m_cabecas = nullptr;
+    DelegadoGrade* m_delegado = nullptr;
+    std::function<bool(int, int)> m_celulasDeEntrada;
     friend class SelecaoGradeFlex;
     // From the selection model: true when the change may go on.
     bool antesDeMudar(const QModelIndex& novo);
     QTableWidgetItem* celula(int linha, int coluna);
     void estilizaFixas();
     void notaMouse(const QPoint& ponto);
+    // The first or the last cell Ctrl+Home and Ctrl+End go to.
+    std::optional<QModelIndex> celulaExtrema(bool primeira) const;
 
     // Scrolling by whole sections.
     EixoGrade eixo(Qt::Orientation direcao) const;

@@ -439,12 +439,17 @@ TEST_F(GravacaoTelaTest, EmptySheetIsKeptOrDropped)
     clicaBotao("BtSalvar");
     ASSERT_EQ(amb.mensagens.textos(), QStringList { MsgPlanilhaVazia });
     EXPECT_EQ(amb.mensagens.mostradas()[0].icone, Mensagem::Icone::Pergunta);
-    EXPECT_TRUE(editorAberto());
+    // The first input cell waits, the editor closed, for a value typed on the sheet.
+    EXPECT_FALSE(editorAberto());
     EXPECT_EQ(grade()->Row(), 3);
     EXPECT_EQ(grade()->Col(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), grade());
     EXPECT_EQ(celula(3, 1), QString());
-
+    digita(QStringLiteral("5"));
+    EXPECT_TRUE(editorAberto());
+    EXPECT_EQ(caixa()->text(), QStringLiteral("5"));
     tecla(Qt::Key_Escape);
+
     amb.mensagens.respondeSim();
     clicaBotao("BtSalvar");
     EXPECT_EQ(amb.mensagens.textos().size(), 2);

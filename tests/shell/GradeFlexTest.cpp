@@ -3,6 +3,8 @@
 #include "support/QtGtest.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -251,15 +253,155 @@ TEST(GradeFlex, FixedRowsAndColumnsFollowEveryChange)
         { "taller head row", [&] { g->setRowHeight(0, 30 * 15); } },
         { "back to the first cell", [&] { g->setCelulaAtual(2, 1); } },
         { "a cell far away", [&] { g->setCelulaAtual(g->Rows() - 2, g->Cols() - 2); } },
+        { "larger font",
+            [&] {
+                QFont f = g->font();
+                f.setPointSizeF(f.pointSizeF() * 1.5);
+                g->setFont(f);
+            } },
+        { "much taller and wider: everything fits", [&] { g->resize(1400, 1200); } },
+        { "back to a small grid", [&] { g->resize(330, 180); } },
     };
     for (const auto& m : mudancas) {
         SCOPED_TRACE(m.mudanca);
         m.faz();
         QCoreApplication::processEvents();
         confereCabecas(*g);
+        confereRecorte(*g);
         aoFim();
         confereCabecas(*g);
+        confereRecorte(*g);
     }
+    // When everything fits nothing is scrolled.
+    g->resize(1400, 1200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TopRow(), 1);
+    EXPECT_EQ(g->LeftCol(), 1);
+}
+
+// A cell that the right edge of the view cuts never shows part of a number: "…" where the
+// number would be cut, the number itself where it is whole before the edge; text is shortened.
+// Below, a row cut across its height shows no number. What is painted follows.
+TEST(GradeFlex, ACutCellShowsNoPartOfANumber)
+{
+    std::unique_ptr<GradeFlex> g(gradeDe(4, 4));
+    g->resize(400, 300);
+    g->setColWidth(0, 80 * 15);
+    for (int c = 1; c < 4; ++c)
+        g->setColWidth(c, 120 * 15);
+    g->setTextMatrix(0, 3, QStringLiteral("Total geral do mês"));
+    for (int c = 1; c < 4; ++c) {
+        g->setTextMatrix(1, c, QStringLiteral("88888888"));
+        g->setTextMatrix(2, c, QStringLiteral("8"));
+        g->setCellAlignment(2, c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    // Column 3 starts some 80 pixels before the edge, column 2 is whole.
+    const int borda = g->viewport()->width();
+    const QRect cortada = g->QTableView::visualRect(g->model()->index(1, 3));
+    ASSERT_LT(cortada.left(), borda - 60);
+    ASSERT_GT(cortada.right(), borda + 10);
+
+    EXPECT_EQ(g->textoMostrado(1, 2), QStringLiteral("88888888"));
+    EXPECT_EQ(g->textoMostrado(1, 3), QStringLiteral("…"));
+    EXPECT_EQ(g->textoMostrado(2, 3), QStringLiteral("8")) << "whole where it stands";
+    const QString cabeca = g->textoMostrado(0, 3);
+    EXPECT_TRUE(cabeca.endsWith(u'…') && QStringLiteral("Total geral do mês").startsWith(cabeca.chopped(1)))
+        << cabeca.toStdString();
+    confereRecorte(*g);
+
+    // No digit painted in the cut cell: its upper half (where digits stand and the dots of "…"
+    // do not) holds no dark pixel, as the whole cell's does.
+    const QImage imagem = g->viewport()->grab().toImage();
+    const auto escuros = [&](const QRect& celula) {
+        int n = 0;
+        const QRect metade(celula.left() + 2, celula.top() + 2, celula.width() - 4, celula.height() / 2 - 2);
+        for (int y = metade.top(); y <= metade.bottom(); ++y)
+            for (int x = metade.left(); x <= std::min(metade.right(), imagem.width() - 2); ++x)
+                n += qGray(imagem.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(escuros(g->QTableView::visualRect(g->model()->index(1, 2))), 0);
+    EXPECT_EQ(escuros(cortada), 0);
+
+    // A row that the bottom edge cuts across its text shows no number.
+    g->resize(400,
+        g->rowHeight(0) + g->rowHeight(1) + g->rowHeight(2) / 3 + 2 * g->frameWidth()
+            + g->horizontalScrollBar()->sizeHint().height());
+    QCoreApplication::processEvents();
+    ASSERT_GT(g->QTableView::visualRect(g->model()->index(2, 1)).bottom(), g->viewport()->height());
+    EXPECT_EQ(g->textoMostrado(2, 1), QString());
+    confereRecorte(*g);
+}
+
+// Ctrl+Home and Ctrl+End go to the first and the last cell that the grid's rule accepts (any
+// data cell without a rule, or when the rule accepts none) and bring it into view; Ctrl+Home
+// shows the grid from its start.
+TEST(GradeFlex, CtrlHomeAndCtrlEndGoToTheFirstAndLastEntryCells)
+{
+    const struct {
+        const char* regra;
+        std::function<bool(int, int)> aceita;
+        QPoint primeira; // row, column
+        QPoint ultima;
+    } casos[] = {
+        { "none", {}, { 1, 1 }, { 39, 11 } },
+        { "rows 3 to 33 but the last column", [](int l, int c) { return l >= 3 && l <= 33 && c < 11; }, { 3, 1 },
+            { 33, 10 } },
+        { "no cell", [](int, int) { return false; }, { 1, 1 }, { 39, 11 } },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.regra);
+        auto g = gradeIrregular();
+        g->setCelulasDeEntrada(caso.aceita);
+        g->setCelulaAtual(20, 5);
+        g->setFocus();
+        QTest::keyClick(g.get(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(QPoint(g->Row(), g->Col()), caso.ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->retanguloCelula(g->Row(), g->Col())));
+        QTest::keyClick(g.get(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(QPoint(g->Row(), g->Col()), caso.primeira);
+        EXPECT_EQ(g->TopRow(), 1);
+        EXPECT_EQ(g->LeftCol(), 1);
+        // Scrolled away, the same key brings the cell back.
+        g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QTest::keyClick(g.get(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(g->TopRow(), 1);
+    }
+    // Home and the page keys stop at the first data column and row rather than at the heads.
+    auto g = gradeIrregular();
+    g->setCelulaAtual(5, 5);
+    g->setFocus();
+    QTest::keyClick(g.get(), Qt::Key_Home);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(5, 1));
+    QTest::keyClick(g.get(), Qt::Key_PageUp);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(1, 1));
+}
+
+// Tab and Shift+Tab leave the grid for the controls before and after it.
+TEST(GradeFlex, TabLeavesTheGrid)
+{
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* g = new GradeFlex(&janela);
+    auto* depois = new QPushButton(QStringLiteral("Salvar"), &janela);
+    g->setRows(4);
+    g->setCols(4);
+    g->setGeometry(0, 30, 300, 200);
+    depois->move(0, 240);
+    QWidget::setTabOrder(antes, g);
+    QWidget::setTabOrder(g, depois);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    g->setCelulaAtual(2, 2);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), depois);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), antes);
+    EXPECT_EQ(QPoint(g->Row(), g->Col()), QPoint(2, 2)) << "the current cell stays";
 }
 
 TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)

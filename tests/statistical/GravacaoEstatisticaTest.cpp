@@ -222,7 +222,8 @@ TEST_F(GravacaoEstatisticaTest, FailingEconomicLookupIsAFailureWithTheNormalPoin
 
 // ---- Checks
 
-// An empty sheet is no entry: No keeps it, with the editor on its first cell; Yes drops it.
+// An empty sheet is no entry: No keeps it, its first cell current and the sheet focused, the
+// editor closed; Yes drops it.
 TEST_F(GravacaoEstatisticaTest, EmptySheetAsksWhetherToDropIt)
 {
     novaCinco();
@@ -234,10 +235,10 @@ TEST_F(GravacaoEstatisticaTest, EmptySheetAsksWhetherToDropIt)
             amb.mensagens.respondeNao();
         semEfeito("BtSalvar", { MsgPlanilhaVazia }, Mensagem::Icone::Pergunta);
         if (!larga) {
-            EXPECT_TRUE(editando());
+            EXPECT_FALSE(editando());
             EXPECT_EQ(QPoint(grade()->Row(), grade()->Col()), QPoint(1, 1));
+            EXPECT_EQ(QApplication::focusWidget(), grade());
             EXPECT_TRUE(celula(1, 1).isEmpty());
-            tecla(Qt::Key_Escape);
         }
     }
     esperaInicio();

@@ -1,8 +1,11 @@
 #include "support/CabecasVisiveis.h"
 
 #include "shell/GradeFlex.h"
+#include "shell/Numeros.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -84,4 +87,60 @@ CabecasVistas confereCabecas(const GradeFlex& g)
         EXPECT_TRUE(!i.isValid() || i.column() == 0) << "column " << i.column() << " in the label column at y " << y;
     }
     return vistas;
+}
+
+QList<int> confereRecorte(const GradeFlex& g)
+{
+    const QSize area = g.viewport()->size();
+    // The strip after the last row and column, against the one before the first shown.
+    const int ultimaLinha = g.Rows() - 1;
+    const int ultimaColuna = g.Cols() - 1;
+    const int faixaAbaixo = area.height() - (g.rowViewportPosition(ultimaLinha) + g.rowHeight(ultimaLinha));
+    const int faixaAoLado = area.width() - (g.columnViewportPosition(ultimaColuna) + g.columnWidth(ultimaColuna));
+    if (g.TopRow() > g.FixedRows())
+        EXPECT_LT(faixaAbaixo, g.rowHeight(g.TopRow() - 1))
+            << "an empty strip below, where row " << g.TopRow() - 1 << " would fit";
+    if (g.LeftCol() > g.FixedCols())
+        EXPECT_LT(faixaAoLado, g.columnWidth(g.LeftCol() - 1))
+            << "an empty strip on the right, where column " << g.LeftCol() - 1 << " would fit";
+
+    QList<int> cortadas;
+    const int margem = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    const QRect vista(QPoint(0, 0), area);
+    for (int c = g.LeftCol(); c < g.Cols(); ++c) {
+        for (int l = g.TopRow(); l < g.Rows(); ++l) {
+            const QRect r = g.QTableView::visualRect(g.model()->index(l, c));
+            if (r.isEmpty() || !r.intersects(vista))
+                continue;
+            const QString texto = g.TextMatrix(l, c);
+            const QString mostrado = g.textoMostrado(l, c);
+            if (vista.contains(r)) {
+                EXPECT_EQ(mostrado, texto) << "whole cell " << l << ", " << c;
+                continue;
+            }
+            if (r.right() >= area.width() && !cortadas.contains(c))
+                cortadas.append(c);
+            if (!LeNumero(texto) || !mostrado.contains(QRegularExpression(QStringLiteral("\\d"))))
+                continue;
+            // Shown at all, the number is whole where it stands (its alignment, or to the right),
+            // centred across the row, before the edges.
+            EXPECT_EQ(mostrado, texto) << "cell " << l << ", " << c;
+            const QModelIndex i = g.model()->index(l, c);
+            const QVariant fonte = i.data(Qt::FontRole);
+            const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>().resolve(g.font()) : g.font());
+            const QVariant alinhamento = i.data(Qt::TextAlignmentRole);
+            const auto horizontal = alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) : Qt::AlignRight;
+            const int largura = medidas.horizontalAdvance(texto);
+            int fim = r.right() + 1 - margem;
+            if (horizontal & Qt::AlignLeft)
+                fim = r.left() + margem + largura;
+            else if (horizontal & Qt::AlignHCenter)
+                fim = r.left() + margem + (r.width() - 2 * margem - largura) / 2 + largura;
+            const int topo = r.top() + (r.height() - medidas.height()) / 2;
+            EXPECT_LE(fim, area.width()) << "cell " << l << ", " << c << " shows " << mostrado.toStdString();
+            EXPECT_LE(topo + medidas.height(), area.height())
+                << "cell " << l << ", " << c << " shows " << mostrado.toStdString();
+        }
+    }
+    return cortadas;
 }

@@ -21,3 +21,9 @@ struct CabecasVistas {
 // value column in view its own head, that the fixed rows and columns cover the viewport's whole
 // width and height, and that the first row and column shown start at the fixed ones' edge.
 CabecasVistas confereCabecas(const GradeFlex& grade);
+
+// Checks (with EXPECT) what the scroll position leaves in view: no empty strip at the far end of
+// the rows or the columns where the one before the first shown would fit whole, and no number cut
+// by the edge of the view (a number in a cell that the edge cuts is shown whole before the edge,
+// or without any digit). Returns the value columns that the right edge cuts.
+QList<int> confereRecorte(const GradeFlex& grade);
