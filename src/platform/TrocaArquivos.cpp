@@ -208,7 +208,8 @@ bool avanca(const QString& pasta, const QStringList& nomes)
 
 TrocaArquivos::TrocaArquivos(QString registro, QString pasta, QStringList nomes)
     : m_registro(std::move(registro))
-    , m_pasta(QDir(pasta).absolutePath())
+    // No folder named is no folder: never the working directory.
+    , m_pasta(pasta.isEmpty() ? QString() : QDir(pasta).absolutePath())
     , m_nomes(std::move(nomes))
     , m_anteriores(m_nomes.size(), false)
 {
@@ -262,6 +263,9 @@ void TrocaArquivos::inicia()
 {
     if (arquivoExiste(m_registro))
         throw Erro(QStringLiteral("%1: outra troca não terminou").arg(m_registro));
+    // Nothing is written anywhere while the folder is not there (a dead link neither).
+    if (m_pasta.isEmpty() || !QFileInfo(m_pasta).isDir())
+        throw Erro(QStringLiteral("%1: pasta inexistente").arg(m_pasta));
     for (qsizetype i = 0; i < m_nomes.size(); ++i) {
         if (!nomeSimples(m_nomes[i]))
             throw Erro(QStringLiteral("%1: nome inválido").arg(m_nomes[i]));
@@ -329,7 +333,9 @@ void TrocaArquivos::desfaz()
         return;
     const bool trocando = m_fase == Fase::Trocando;
     m_fase = Fase::Parado;
-    if (volta(m_pasta, m_nomes, trocando, m_anteriores))
+    // A folder that went during the run took its files with it: nothing is left to put back
+    // there, and the caller reports the failure.
+    if (volta(m_pasta, m_nomes, trocando, m_anteriores) || !QFileInfo(m_pasta).isDir())
         removeRegistro(m_registro);
 }
 

@@ -48,8 +48,8 @@ public:
     static QString nomeAnterior(const QString& caminho);
 
     // Writes the record and removes the work files an earlier run left under these names.
-    // Refuses a run while another run's record exists, a name taken by a folder and an older
-    // file that may not be written.
+    // Refuses a run while another run's record exists, a folder that is not there, a name taken
+    // by a folder and an older file that may not be written.
     void inicia();
     // Full path of the new file of name i ("<name>.novo"), for the caller to write.
     QString novo(qsizetype i) const;
@@ -60,7 +60,7 @@ public:
     // The caller's last step is through: the kept files and the record go.
     void conclui();
     // Puts the older files back now; the record stays when that is not possible, for the next
-    // start.
+    // start or run, unless the folder itself has gone.
     void desfaz();
 
     enum class Desfecho {

@@ -95,6 +95,7 @@ GeracaoArquivos::Resultado GeracaoArquivos::Gera(
     int codEmpresa, const QString& mesAno, const QString& pasta, const std::function<void(int)>& progresso)
 {
     m_erro.clear();
+    m_recuperacao = {};
     if (!Pronta(codEmpresa, mesAno))
         return Resultado::NaoPronta;
     // Consumed before anything is read, so a run that fails leaves the month unvalidated.
@@ -116,6 +117,9 @@ GeracaoArquivos::Resultado GeracaoArquivos::Gera(
 void GeracaoArquivos::gera(
     int codEmpresa, const QString& mesAno, const QString& pasta, const std::function<void(int)>& progresso)
 {
+    // An earlier run's undo that could not finish holds no run back: it ends as at the next start.
+    // A record kept even then (rows that cannot be judged) refuses this run.
+    m_recuperacao = RecuperaInterrompida();
     auto banco = Banco::abre();
     const DadosEmpresa empresa = leEmpresa(*banco, codEmpresa);
     if (!PrefixoUtilizavel(prefixo(empresa.sigla)))
@@ -133,7 +137,7 @@ void GeracaoArquivos::gera(
 
     // The files take their names only once both are whole and the rows are written; the
     // rows' commit decides, should the run be killed, which pair the next start keeps.
-    TrocaArquivos troca(Registro(), destino.absolutePath(),
+    TrocaArquivos troca(Registro(), pasta,
         { NomeArquivo(empresa.sigla, mesAno, true), NomeArquivo(empresa.sigla, mesAno, false) });
     troca.inicia();
     ArquivoRelatorio economico(destino.filePath(NomeArquivo(empresa.sigla, mesAno, true)));

@@ -47,6 +47,9 @@ public:
 
     // What failed the last run (no message shows it).
     const QString& erro() const { return m_erro; }
+    // What the last run did, before its own files, with the record an earlier run left behind
+    // (an undo that could not finish): the start-up's recovery, whose outcome the screen reports.
+    const TrocaArquivos::Recuperacao& recuperacao() const { return m_recuperacao; }
 
     // The report file's name: the sigla's first three characters in capitals, the month's
     // digits and "_RO1.txt" (economic) or "_RO2.txt" (statistical).
@@ -65,4 +68,5 @@ private:
 
     Escritores m_escritores;
     QString m_erro;
+    TrocaArquivos::Recuperacao m_recuperacao;
 };

@@ -119,6 +119,7 @@ void Gerar::BtOK_Click()
         });
     }
     ui->PBGerar->setValue(0);
+    AvisaRecuperacao(geracao.recuperacao());
     switch (resultado) {
     case GeracaoArquivos::Resultado::Gerado:
         Mensagem::informacao(QStringLiteral("Os Arquivos referentes ao Relatório Econômico e Relatório Estatístico "
@@ -139,8 +140,12 @@ void Gerar::BtOK_Click()
 
 void Gerar::RecuperaInterrompida()
 {
+    AvisaRecuperacao(GeracaoArquivos::RecuperaInterrompida());
+}
+
+void Gerar::AvisaRecuperacao(const TrocaArquivos::Recuperacao& r)
+{
     using Desfecho = TrocaArquivos::Desfecho;
-    const auto r = GeracaoArquivos::RecuperaInterrompida();
     const QString pasta = QDir::toNativeSeparators(r.pasta);
     switch (r.desfecho) {
     case Desfecho::Nenhum:

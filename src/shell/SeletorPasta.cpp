@@ -17,6 +17,10 @@ SeletorPasta::SeletorPasta(QWidget* pai)
     m_modelo->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     m_modelo->setReadOnly(true);
     m_modelo->setRootPath(QDir::rootPath());
+    // A folder that disappears takes the tree's current row with it and the view makes a
+    // neighbour current; the chosen folder stays the target all the same. Connected before the
+    // view's own handlers, so that the flag is up when they move the current row.
+    connect(m_modelo, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_removendo = true; });
     m_arvore->setModel(m_modelo);
     // The name alone: size, kind and date say nothing of a folder here.
     for (int coluna = 1; coluna < m_modelo->columnCount(); ++coluna)
@@ -32,6 +36,15 @@ SeletorPasta::SeletorPasta(QWidget* pai)
 
     connect(m_arvore->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex& atual) { aoEscolher(atual); });
+    // After the view's handlers: no neighbour shows as the target where the chosen folder was.
+    connect(m_modelo, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_removendo = false;
+        const QModelIndex atual = m_arvore->currentIndex();
+        if (atual.isValid() && m_modelo->filePath(atual) != m_caminho) {
+            m_arvore->selectionModel()->clear();
+            m_acompanha = false;
+        }
+    });
     // The folders come in the background: once those on the way to the current folder are in,
     // the tree shows it again where it now lies.
     connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString& pasta) {
@@ -94,7 +107,7 @@ bool SeletorPasta::setPath(const QString& caminho)
 
 void SeletorPasta::aoEscolher(const QModelIndex& indice)
 {
-    if (!indice.isValid())
+    if (!indice.isValid() || m_removendo)
         return;
     m_caminho = m_modelo->filePath(indice);
 }

@@ -6,7 +6,8 @@ class QFileSystemModel;
 class QTreeView;
 
 // A folder list: the folders of every mounted file system as a tree, files left out; the current
-// folder is the one the user or setPath chose.
+// folder is the one the user or setPath chose, and it stays so when it disappears from the tree
+// (the tree then shows no folder as chosen) until another is chosen.
 class SeletorPasta : public QWidget {
     Q_OBJECT
 public:
@@ -35,4 +36,6 @@ private:
     // The tree keeps the current folder in view as folders come in and get sorted, until the
     // user moves it.
     bool m_acompanha = false;
+    // Rows are leaving the tree: the current row the view moves meanwhile is not the user's choice.
+    bool m_removendo = false;
 };

@@ -185,6 +185,56 @@ TEST_F(TrocaArquivosTest, RunThatCannotStartTouchesNothing)
     EXPECT_EQ(itens(), Nomes);
 }
 
+// A folder that is not there is refused before anything is written anywhere.
+TEST_F(TrocaArquivosTest, RunIntoAFolderThatIsNotThereWritesNothing)
+{
+    const QString ausente = QDir(base.path()).filePath(QStringLiteral("Ausente"));
+    const QString link = QDir(base.path()).filePath(QStringLiteral("Link"));
+    const QString arquivo = QDir(base.path()).filePath(QStringLiteral("Arquivo"));
+    ASSERT_TRUE(QFile::link(ausente, link));
+    QFile(arquivo).open(QIODevice::WriteOnly);
+    const QStringList antes = QDir(base.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& alvo : { ausente, link, arquivo, QString() }) {
+        SCOPED_TRACE(alvo.toStdString());
+        TrocaArquivos t(registro(), alvo, Nomes);
+        EXPECT_THROW(t.inicia(), TrocaArquivos::Erro);
+        EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), antes);
+        EXPECT_TRUE(QDir(base.path()).entryList({ QStringLiteral("*.txt*") }, QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(registro()).path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+// The folder goes during the run: the run fails and nothing of it stays beside the caller's
+// data, so the next run starts at once.
+TEST_F(TrocaArquivosTest, FolderGoneDuringTheRunLeavesNoRecord)
+{
+    for (const char* passo : { "sobras", "guardados", "troca" }) {
+        SCOPED_TRACE(passo);
+        anteriores(Nomes);
+        bool removida = false;
+        TrocaArquivos::defineObservador([&](const char* nome) {
+            if (!removida && eh(nome, passo)) {
+                removida = true;
+                QDir(pasta()).removeRecursively();
+                if (eh(passo, "troca"))
+                    throw std::runtime_error("pasta removida");
+            }
+        });
+        EXPECT_THROW(roda(), std::exception);
+        TrocaArquivos::defineObservador({});
+        EXPECT_TRUE(removida);
+        EXPECT_FALSE(QFileInfo::exists(pasta()));
+        EXPECT_TRUE(QDir(QFileInfo(registro()).path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_EQ(recupera().desfecho, Desfecho::Nenhum);
+
+        anteriores(Nomes);
+        rodaComConclusao();
+        EXPECT_EQ(conteudo(QStringLiteral("A.txt")), QByteArray("novo A"));
+        EXPECT_EQ(itens(), Nomes);
+        EXPECT_FALSE(QFile::exists(registro()));
+    }
+}
+
 TEST_F(TrocaArquivosTest, WorkFilesAnEarlierRunLeftGo)
 {
     anteriores(Nomes);

@@ -2,6 +2,7 @@
 #include "GeracaoTeste.h"
 #include "reports/MovimentoRelatorio.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -245,6 +246,63 @@ TEST_F(GeracaoArquivosTest, CompanyWithoutAValueFailsBeforeAnyFile)
         EXPECT_EQ(todasVersoes(), QStringList());
         amb.executa(QStringLiteral("UPDATE Empresa SET nomeEmpresa = 'Aero', nomeSimplificado = 'AEROTESTE', "
                                    "sigla = 'abc', nacionalidade = 'Brasileira', tipo = 'Regular' WHERE codigo = 5"));
+    }
+}
+
+// A folder that is not there when the run starts, or goes during it, fails that run with nothing
+// written anywhere and nothing kept beside the database; the next run into a folder that is there
+// goes through.
+TEST_F(GeracaoArquivosTest, FolderThatIsNotThereFailsOnlyItsOwnRun)
+{
+    const QDir programa(amb.pasta());
+    ASSERT_TRUE(QFile::link(programa.filePath(QStringLiteral("Ausente")), programa.filePath(QStringLiteral("Link"))));
+    QFile(programa.filePath(QStringLiteral("Arquivo"))).open(QIODevice::WriteOnly);
+    struct Caso {
+        const char* nome;
+        QString pasta;
+        const char* removeNoPasso; // the folder goes at this step of the run
+    };
+    const Caso casos[] = {
+        { "missing", programa.filePath(QStringLiteral("Ausente")), nullptr },
+        { "dead link", programa.filePath(QStringLiteral("Link")), nullptr },
+        { "a file", programa.filePath(QStringLiteral("Arquivo")), nullptr },
+        { "no folder named", QString(), nullptr },
+        { "removed once the economic file is whole", envio(), "fecha" },
+        { "removed before the renames", envio(), "guardados" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(envio()).removeRecursively();
+        programa.mkdir(QStringLiteral("Envio"));
+        grava(Ro1, "RO1 anterior\r\n");
+        QStringList esperado = tudoNoPrograma();
+        bool removida = false;
+        if (c.removeNoPasso) {
+            esperado = esperado.filter(QRegularExpression(QStringLiteral("^(?!Envio)")));
+            TrocaArquivos::defineObservador([&](const char* passo) {
+                if (!removida && QByteArray(passo) == c.removeNoPasso) {
+                    removida = true;
+                    QDir(envio()).removeRecursively();
+                }
+            });
+        }
+        valida();
+        GeracaoArquivos falha;
+        EXPECT_EQ(falha.Gera(5, QStringLiteral("03/2007"), c.pasta), Resultado::Falha);
+        TrocaArquivos::defineObservador({});
+        EXPECT_EQ(removida, c.removeNoPasso != nullptr);
+        EXPECT_EQ(tudoNoPrograma(), esperado);
+        EXPECT_EQ(todasVersoes(), QStringList());
+
+        programa.mkdir(QStringLiteral("Envio"));
+        valida();
+        ASSERT_EQ(gera(), Resultado::Gerado) << erro.toStdString();
+        esperaArquivosDoExemplo();
+        EXPECT_EQ(todasVersoes().size(), 2);
+        EXPECT_FALSE(QFileInfo::exists(GeracaoArquivos::Registro()));
+        EXPECT_EQ(GeracaoArquivos::RecuperaInterrompida().desfecho, TrocaArquivos::Desfecho::Nenhum);
+        amb.executa(QStringLiteral("DROP TABLE dadoEconomico_Versao"));
+        amb.executa(QStringLiteral("DROP TABLE dadoEstatistico_Versao"));
     }
 }
 

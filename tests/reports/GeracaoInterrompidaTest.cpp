@@ -109,21 +109,15 @@ TEST_F(GeracaoInterrompidaTest, StartSaysOnlyWhatItCouldNotPutRight)
         std::function<void()> depoisDaMorte;
         QString mensagem; // empty: none
     };
-    const QString pasta = QDir::toNativeSeparators(QDir(envio()).absolutePath());
     const Caso casos[] = {
         { "older pair back", {}, {} },
-        { "folder gone", [this] { QDir(envio()).removeRecursively(); },
-            QStringLiteral("Uma geração de arquivos foi interrompida e a pasta \"%1\" não foi encontrada.\r\n"
-                           "Verifique os arquivos de transmissão dessa pasta.")
-                .arg(pasta) },
+        { "folder gone", [this] { QDir(envio()).removeRecursively(); }, PastaAusente(envio()) },
         { "older file cannot go back",
             [this] {
                 QFile::remove(noEnvio(Ro1));
                 QDir(envio()).mkpath(Ro1 + QStringLiteral("/dentro"));
             },
-            QStringLiteral("Uma geração de arquivos foi interrompida e não pôde ser desfeita na pasta \"%1\".\r\n"
-                           "Verifique os arquivos terminados em \".anterior\" e \".novo\" dessa pasta.")
-                .arg(pasta) },
+            NaoDesfeita(envio()) },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -7,6 +7,7 @@
 #include "support/ExemploGeracao.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 // What the generation screen says.
@@ -17,6 +18,20 @@ inline const QString NaoPronta = QStringLiteral(
     "A Empresa com o Mês/Ano selecionado não está pronta para ser gerada.\r\nExecute a opção Pendências do Menu.");
 inline const QString Sucesso = QStringLiteral(
     "Os Arquivos referentes ao Relatório Econômico e Relatório Estatístico foram gerados com sucesso.");
+inline const QString Falha = QStringLiteral("Não foi possível efetuar a geração.");
+// An interrupted run's recovery that could not put its folder right.
+inline QString PastaAusente(const QString& pasta)
+{
+    return QStringLiteral("Uma geração de arquivos foi interrompida e a pasta \"%1\" não foi encontrada.\r\n"
+                          "Verifique os arquivos de transmissão dessa pasta.")
+        .arg(QDir::toNativeSeparators(pasta));
+}
+inline QString NaoDesfeita(const QString& pasta)
+{
+    return QStringLiteral("Uma geração de arquivos foi interrompida e não pôde ser desfeita na pasta \"%1\".\r\n"
+                          "Verifique os arquivos terminados em \".anterior\" e \".novo\" dessa pasta.")
+        .arg(QDir::toNativeSeparators(pasta));
+}
 } // namespace TextosGerar
 
 // A database of the current layout, a folder "Envio" for the files, the clock at 14/03/2007
@@ -54,6 +69,21 @@ protected:
         EXPECT_EQ(estatistico.count("\r\n"), 140);
         EXPECT_EQ(estatistico, ExemploGeracao::Estatistico());
         EXPECT_EQ(itens(), QStringList({ TextosGerar::Ro1, TextosGerar::Ro2 }));
+    }
+    // Every entry under the program's folder by its path from there, links not followed and
+    // SQLite's journal left out.
+    QStringList tudoNoPrograma() const
+    {
+        QStringList caminhos;
+        QDirIterator it(amb.pasta(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString caminho = QDir(amb.pasta()).relativeFilePath(it.next());
+            if (!caminho.endsWith(QStringLiteral("-journal")))
+                caminhos << caminho;
+        }
+        caminhos.sort();
+        return caminhos;
     }
     void grava(const QString& nome, const QByteArray& bytes) const
     {

@@ -20,11 +20,11 @@ namespace {
 
 using Mensagem::Icone;
 
+using TextosGerar::Falha;
 using TextosGerar::NaoPronta;
 using TextosGerar::Ro1;
 using TextosGerar::Ro2;
 using TextosGerar::Sucesso;
-const QString Falha = QStringLiteral("Não foi possível efetuar a geração.");
 const QString VersaoEsperada = QStringLiteral("NULL|1.0.8|NULL|5|032007|2007-03-14 10:05:09");
 
 // Keeps the progress bar's value at each message, then answers as the test's script does.
@@ -333,6 +333,106 @@ TEST_F(GerarTest, FailedRunClosesTheScreenAndLeavesTheOlderFiles)
         escolheTudo();
         clica("BtOK");
         esperaMensagem(NaoPronta, Icone::Informacao);
+    }
+}
+
+// The folder chosen in the tree goes before the button is pressed: the tree shows no other
+// folder as the target, and the run fails with nothing written anywhere; the next one goes through.
+TEST_F(GerarTest, ChosenFolderThatWentFailsAndWritesNothing)
+{
+    QDir(amb.pasta()).mkdir(QStringLiteral("Outra"));
+    valida();
+    abre();
+    escolheTudo();
+    QDir(envio()).removeRecursively();
+    const QStringList antes = tudoNoPrograma();
+    // The tree drops the folder; no neighbour takes its place.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !pastas()->arvore()->currentIndex().isValid(); }));
+    EXPECT_EQ(pastas()->Path(), envio());
+    clica("BtOK");
+    ASSERT_EQ(amb.mensagens.textos(), QStringList({ Falha }));
+    EXPECT_FALSE(tela->isVisible());
+    EXPECT_EQ(tudoNoPrograma(), antes);
+    EXPECT_EQ(todasVersoes(), QStringList());
+
+    QDir(amb.pasta()).mkdir(QStringLiteral("Envio"));
+    amb.mensagens.limpa();
+    valida();
+    abre();
+    escolheTudo();
+    clica("BtOK");
+    EXPECT_EQ(amb.mensagens.textos(), QStringList({ Sucesso }));
+    esperaArquivosDoExemplo();
+    Gerar::RecuperaInterrompida();
+    EXPECT_EQ(amb.mensagens.textos(), QStringList({ Sucesso }));
+}
+
+// A run whose undo could not put its folder right leaves its record; the next run ends it as the
+// start does, says once what it could not put right, and goes on.
+TEST_F(GerarTest, UnfinishedUndoDoesNotHoldTheNextRunBack)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> depois; // between the two runs
+        const char* pasta; // of the second run
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        { "older file still cannot go back", {}, "Outra", { TextosGerar::NaoDesfeita(envio()), Sucesso } },
+        { "folder pulled since", [this] { QDir(envio()).removeRecursively(); }, "Outra",
+            { TextosGerar::PastaAusente(envio()), Sucesso } },
+        { "put right since", [this] { QDir(noEnvio(Ro1)).removeRecursively(); }, "Envio", { Sucesso } },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QDir programa(amb.pasta());
+        for (const char* nome : { "Envio", "Outra" }) {
+            QDir(programa.filePath(QLatin1String(nome))).removeRecursively();
+            programa.mkdir(QLatin1String(nome));
+        }
+        grava(Ro1, "RO1 anterior\r\n");
+        grava(Ro2, "RO2 anterior\r\n");
+        amb.executa(QStringLiteral("DROP TABLE IF EXISTS dadoEconomico_Versao"));
+        amb.executa(QStringLiteral("DROP TABLE IF EXISTS dadoEstatistico_Versao"));
+        amb.mensagens.limpa();
+
+        // A folder takes RO1's name once the new RO1 is in: the run fails and its undo cannot
+        // put the older RO1 back.
+        bool feito = false;
+        TrocaArquivos::defineObservador([&](const char* passo) {
+            if (!feito && QByteArray(passo) == "troca") {
+                feito = true;
+                QFile::remove(noEnvio(Ro1));
+                QDir(envio()).mkpath(Ro1 + QStringLiteral("/dentro"));
+                throw std::runtime_error("interrompida");
+            }
+        });
+        valida();
+        EXPECT_EQ(GeracaoArquivos().Gera(5, QStringLiteral("03/2007"), envio()), GeracaoArquivos::Resultado::Falha);
+        TrocaArquivos::defineObservador({});
+        ASSERT_TRUE(QFileInfo::exists(GeracaoArquivos::Registro()));
+        if (c.depois)
+            c.depois();
+
+        valida();
+        abre();
+        escolhe("LstEmpresa", QStringLiteral("Aero Teste Transportes Aéreos"));
+        escolhe("LstMesAno", QStringLiteral("03/2007"));
+        EscolheNaArvore(pastas(), amb.pasta(), QLatin1String(c.pasta));
+        clica("BtOK");
+        EXPECT_EQ(amb.mensagens.textos(), c.mensagens);
+        const QDir destino(programa.filePath(QLatin1String(c.pasta)));
+        QFile ro1(destino.filePath(Ro1));
+        ASSERT_TRUE(ro1.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ro1.readAll(), ExemploGeracao::Economico());
+        EXPECT_EQ(destino.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({ Ro1, Ro2 }));
+        EXPECT_EQ(todasVersoes().size(), 2);
+        EXPECT_FALSE(QFileInfo::exists(GeracaoArquivos::Registro()));
+
+        amb.mensagens.limpa();
+        Gerar::RecuperaInterrompida();
+        EXPECT_TRUE(amb.mensagens.mostradas().isEmpty());
+        tela.reset();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/SeletorPasta.h"
 #include "support/QtGtest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -70,9 +71,11 @@ TEST(SeletorPastaTest, CurrentFolderStaysInViewUntilTheUserScrolls)
     auto* arvore = seletor.arvore();
     const auto visivel
         = [arvore] { return arvore->viewport()->rect().intersects(arvore->visualRect(arvore->currentIndex())); };
-    // Every folder in, and the tree taller than its window.
+    // Every folder in and sorted, and the tree taller than its window.
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return arvore->model()->rowCount(arvore->currentIndex().parent()) == 60
+        const QModelIndex pai = arvore->currentIndex().parent();
+        return arvore->model()->rowCount(pai) == 60
+            && arvore->model()->index(0, 0, pai).data().toString() == QStringLiteral("p00")
             && arvore->verticalScrollBar()->maximum() > 0 && visivel();
     }));
 
@@ -87,6 +90,45 @@ TEST(SeletorPastaTest, CurrentFolderStaysInViewUntilTheUserScrolls)
     ASSERT_FALSE(visivel());
     Q_EMIT arvore->model()->layoutChanged();
     EXPECT_FALSE(visivel());
+}
+
+// The chosen folder disappears from the tree (removed, a medium pulled): it stays the target and
+// the tree shows no other folder as chosen, until the user chooses one.
+TEST(SeletorPastaTest, ChosenFolderThatDisappearsStaysTheTarget)
+{
+    for (bool irmas : { true, false }) {
+        SCOPED_TRACE(irmas ? "with sisters" : "only child");
+        QTemporaryDir pasta;
+        QDir raiz(pasta.path());
+        raiz.mkdir(QStringLiteral("Envio"));
+        if (irmas) {
+            raiz.mkdir(QStringLiteral("Antes"));
+            raiz.mkdir(QStringLiteral("Depois"));
+        }
+        const QString escolhida = raiz.filePath(QStringLiteral("Envio"));
+
+        SeletorPasta seletor;
+        seletor.resize(400, 300);
+        seletor.show();
+        ASSERT_TRUE(seletor.setPath(escolhida));
+        auto* arvore = seletor.arvore();
+        // Other folders come and go in the temporary folder's parent meanwhile.
+        const QPersistentModelIndex pai = arvore->currentIndex().parent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arvore->model()->rowCount(pai) == (irmas ? 3 : 1); }));
+
+        ASSERT_TRUE(raiz.rmdir(QStringLiteral("Envio")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arvore->model()->rowCount(pai) == (irmas ? 2 : 0); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seletor.Path(), escolhida);
+        EXPECT_FALSE(arvore->currentIndex().isValid());
+        EXPECT_TRUE(arvore->selectionModel()->selectedIndexes().isEmpty());
+
+        // The user's next choice is the target.
+        const QModelIndex outra = irmas ? arvore->model()->index(0, 0, pai) : QModelIndex(pai);
+        arvore->scrollTo(outra);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(outra).center());
+        EXPECT_EQ(seletor.Path(), irmas ? raiz.filePath(QStringLiteral("Antes")) : pasta.path());
+    }
 }
 
 } // namespace
