@@ -191,6 +191,7 @@ TEST_F(GeracaoArquivosTest, FailureLeavesTheOlderFilesAndNoRow)
             EXPECT_TRUE(QFileInfo(noEnvio(Ro2)).isDir());
         }
         EXPECT_EQ(itens(), QStringList({ Ro1, Ro2 }));
+        EXPECT_FALSE(QFileInfo::exists(GeracaoArquivos::Registro()));
         EXPECT_EQ(versoes(QStringLiteral("dadoEconomico_Versao")), QStringList());
         EXPECT_EQ(versoes(QStringLiteral("dadoEstatistico_Versao")), QStringList());
         EXPECT_EQ(gera(), Resultado::NaoPronta);
