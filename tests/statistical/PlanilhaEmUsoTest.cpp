@@ -90,7 +90,8 @@ protected:
 
 // From the last cell of the "Total" column, "Maximizar Planilha" and "Minimizar Planilha": no
 // empty strip where more could be shown, no number shown cut (the maximised grid cuts the
-// "Total" column), labels and heads in place; the first column of data can still be scrolled to.
+// "Total" column, whose numbers show whole where they fit), labels and heads in place; the first
+// column of data can still be scrolled to.
 TEST_P(PlanilhaEmUsoTest, TotalColumnAtBothSizes)
 {
     for (const int modo : { 1, 5 }) {
@@ -108,11 +109,11 @@ TEST_P(PlanilhaEmUsoTest, TotalColumnAtBothSizes)
             if (qstrcmp(botao, "BtMaximizar") == 0) {
                 const int total = g->Cols() - 1;
                 ASSERT_EQ(cortadas, QList<int> { total });
-                int l = g->Rows() - 1;
-                while (!LeNumero(g->TextMatrix(l, total)))
-                    --l;
-                EXPECT_EQ(g->textoMostrado(l, total), QStringLiteral("…"))
-                    << "in place of " << g->TextMatrix(l, total).toStdString();
+                int inteiros = 0;
+                for (int l = g->TopRow(); l < g->Rows(); ++l)
+                    inteiros
+                        += LeNumero(g->TextMatrix(l, total)) && g->textoMostrado(l, total) == g->TextMatrix(l, total);
+                EXPECT_GT(inteiros, 0) << "no number of the cut column shown";
             }
         }
         QTest::mouseClick(controle<QPushButton>("BtMaximizar"), Qt::LeftButton);
