@@ -280,6 +280,57 @@ TEST(GradeFlex, FixedRowsAndColumnsFollowEveryChange)
     EXPECT_EQ(g->LeftCol(), 1);
 }
 
+// A change of the view's size or font scrolls, by whole rows and columns, just enough to show the
+// current cell whole, also one that the bars had scrolled out of view; a cell still whole after
+// the change keeps the view where it was.
+TEST(GradeFlex, AChangeOfSizeOrFontShowsTheCurrentCellWhole)
+{
+    auto g = gradeIrregular();
+    const auto aoFim = [&] {
+        g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    };
+    const struct {
+        const char* mudanca;
+        QPoint celula; // row, column
+        std::function<void()> faz;
+    } mudancas[] = {
+        { "shorter and narrower", { 38, 9 }, [&] { g->resize(330, 180); } },
+        { "scrolled away, then taller and wider", { 2, 1 },
+            [&] {
+                aoFim();
+                g->resize(600, 400);
+            } },
+        { "scrolled away, then a little smaller", { 2, 1 },
+            [&] {
+                aoFim();
+                g->resize(590, 390);
+            } },
+        { "scrolled away, then a larger font", { 2, 1 },
+            [&] {
+                aoFim();
+                QFont f = g->font();
+                f.setPointSizeF(f.pointSizeF() * 1.5);
+                g->setFont(f);
+            } },
+    };
+    for (const auto& m : mudancas) {
+        SCOPED_TRACE(m.mudanca);
+        g->setCelulaAtual(m.celula.x(), m.celula.y());
+        m.faz();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(areaDasCelulas(*g).contains(g->retanguloCelula(g->Row(), g->Col())));
+        confereCabecas(*g);
+    }
+    g->resize(420, 260);
+    g->setCelulaAtual(5, 3);
+    g->setTopRow(4);
+    g->setLeftCol(3);
+    g->resize(410, 250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(g->TopRow(), g->LeftCol()), QPoint(4, 3)) << "the cell whole, the view where it was";
+}
+
 // The bounding box of the dark pixels of a painted grid within an area (empty when none).
 QRect tinta(const QImage& imagem, const QRect& area)
 {
@@ -513,6 +564,8 @@ TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)
 TEST(GradeFlex, ScrollTellsOnlyAChangeOfTheFirstRowOrColumn)
 {
     auto g = gradeIrregular();
+    // A current cell that stays in view at both sizes below.
+    g->setCelulaAtual(6, 2);
     QSignalSpy rolagens(g.get(), &GradeFlex::Scroll);
     g->setTopRow(5);
     EXPECT_EQ(g->TopRow(), 5);

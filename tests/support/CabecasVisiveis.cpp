@@ -42,6 +42,11 @@ int larguraFixas(const GradeFlex& g)
 
 } // namespace
 
+QRect areaDasCelulas(const GradeFlex& g)
+{
+    return g.viewport()->rect().adjusted(larguraFixas(g), alturaFixas(g), 0, 0);
+}
+
 CabecasVistas confereCabecas(const GradeFlex& g)
 {
     CabecasVistas vistas;

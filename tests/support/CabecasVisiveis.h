@@ -3,6 +3,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
+#include <QRect>
 
 class GradeFlex;
 
@@ -11,6 +12,10 @@ class GradeFlex;
 // The cell shown at a point of the grid's viewport: the topmost view laid over the grid that
 // covers the point, else the grid's own cell there (invalid where no cell is drawn).
 QModelIndex celulaMostrada(const GradeFlex& grade, const QPoint& ponto);
+
+// The part of the grid's viewport where its scrollable cells are shown: below its fixed rows and
+// right of its fixed columns.
+QRect areaDasCelulas(const GradeFlex& grade);
 
 struct CabecasVistas {
     QList<int> linhas; // value rows whose label was checked
