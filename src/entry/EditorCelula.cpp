@@ -34,9 +34,11 @@ void EditorCelula::EditaCelula(int codigo)
     const int c = m_grade.Col();
     if (l < 0 || c < 0 || !editavel || !editavel(l, c))
         return;
+    // The cell comes wholly into view first, and the box never reaches past the sheet's view.
+    m_grade.scrollTo(m_grade.model()->index(l, c));
     m_linha = l;
     m_coluna = c;
-    const QRect celula = m_grade.retanguloCelula(l, c);
+    const QRect celula = m_grade.retanguloCelula(l, c) & m_grade.viewport()->rect();
     const QPoint canto = m_grade.viewport()->mapTo(m_caixa.parentWidget(), celula.topLeft());
     m_caixa.setGeometry(QRect(canto, celula.size()));
     const QString texto = m_grade.TextMatrix(l, c);

@@ -29,8 +29,8 @@ public:
     int linha() const { return m_linha; }
     int coluna() const { return m_coluna; }
 
-    // Opens on the current cell when it is editable; a code above 32 (a typed character)
-    // replaces the cell's text, 0 and the other codes keep it.
+    // Opens on the current cell when it is editable, once the cell is brought wholly into view;
+    // a code above 32 (a typed character) replaces the cell's text, 0 and the other codes keep it.
     void EditaCelula(int codigo);
     // Hides and empties the box without writing; the grid gets the focus when shown.
     void CancelaEdicao();

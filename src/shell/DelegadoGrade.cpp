@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QtMath>
 
 namespace {
 const QString Reticencias = QStringLiteral("…");
@@ -17,11 +18,12 @@ void DelegadoGrade::initStyleOption(QStyleOptionViewItem* opcao, const QModelInd
 }
 
 QRect DelegadoGrade::lugarDoTexto(
-    const QString& texto, Qt::Alignment alinhamento, const QRect& celula, const QFontMetrics& metricas, int margem)
+    const QString& texto, Qt::Alignment alinhamento, const QRect& celula, const QFontMetricsF& metricas, int margem)
 {
     const QRect area = celula.adjusted(margem, 0, -margem, 0);
-    const int largura = metricas.horizontalAdvance(texto);
-    const int altura = metricas.height();
+    // Rounded up: the style shortens a text whose exact width is any wider than its room.
+    const int largura = qCeil(metricas.horizontalAdvance(texto));
+    const int altura = qCeil(metricas.height());
     int x = area.left();
     if (alinhamento & Qt::AlignRight)
         x = area.right() + 1 - largura;
@@ -36,16 +38,20 @@ QRect DelegadoGrade::lugarDoTexto(
 }
 
 QString DelegadoGrade::textoVisivel(const QString& texto, bool numero, Qt::Alignment alinhamento, const QRect& celula,
-    const QRect& visivel, const QFontMetrics& metricas, int margem)
+    const QRect& visivel, const QFontMetricsF& metricas, int margem)
 {
     const QRect lugar = lugarDoTexto(texto, alinhamento, celula, metricas, margem);
     if (texto.isEmpty() || visivel.contains(lugar))
         return texto;
+    // A line of text cut across its height reads as something else (a label as an empty row).
+    if (lugar.top() < visivel.top() || lugar.bottom() > visivel.bottom())
+        return QString();
     const int larguraVisivel = visivel.width() - 2 * margem;
     if (!numero)
         return metricas.elidedText(texto, Qt::ElideRight, larguraVisivel);
-    const bool cortadoNaAltura = lugar.top() < visivel.top() || lugar.bottom() > visivel.bottom();
-    if (cortadoNaAltura || metricas.horizontalAdvance(Reticencias) > larguraVisivel)
+    if (lugar.width() <= larguraVisivel)
+        return texto;
+    if (metricas.horizontalAdvance(Reticencias) > larguraVisivel)
         return QString();
     return Reticencias;
 }
@@ -62,7 +68,7 @@ QStyleOptionViewItem DelegadoGrade::opcaoMostrada(const QStyleOptionViewItem& op
         return o;
     // As the style lays an item's text out: this margin on either side.
     const int margem = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-    const QFontMetrics metricas(o.font);
+    const QFontMetricsF metricas(o.font);
     if (visivel.contains(lugarDoTexto(o.text, o.displayAlignment, o.rect, metricas, margem)))
         return o;
     // Laid out again in the part in view.

@@ -103,6 +103,9 @@ void GradeFlex::updateGeometries()
 bool GradeFlex::viewportEvent(QEvent* evento)
 {
     const bool tratado = QTableWidget::viewportEvent(evento);
+    // The table lays its items out again after a change of font; the scroll follows from there.
+    if (evento->type() == QEvent::FontChange)
+        m_fonteMudou = true;
     if (evento->type() == QEvent::Resize)
         acompanhaGeometria();
     return tratado;
@@ -117,18 +120,27 @@ void GradeFlex::acompanhaGeometria()
         return;
     }
     m_ajustando = true;
+    // A view of another size or font still shows the current cell whole, so that what is typed
+    // next goes where the user sees it.
+    bool mostraAtual = false;
+    const QModelIndex atual = currentIndex();
     // A scroll bar that appears or goes away changes the room for the cells: once more then.
     for (int vez = 0; vez < 4; ++vez) {
         m_refazer = false;
+        mostraAtual = mostraAtual || m_fonteMudou || viewport()->size() != m_areaVista;
         for (auto direcao : { Qt::Vertical, Qt::Horizontal }) {
             const EixoGrade e = eixo(direcao);
             primeira(direcao) = e.limita(primeira(direcao));
+            if (mostraAtual && atual.isValid())
+                primeira(direcao) = e.mostra(direcao == Qt::Vertical ? atual.row() : atual.column(), primeira(direcao));
             barra(direcao)->setRange(0, e.deslocamento(e.primeiraMaxima()));
             barra(direcao)->setValue(e.deslocamento(primeira(direcao)));
         }
         if (!m_refazer)
             break;
     }
+    m_areaVista = viewport()->size();
+    m_fonteMudou = false;
     m_ajustando = false;
     m_cabecas->atualiza();
     avisaRolagem();

@@ -17,7 +17,8 @@ class QScrollBar;
 // Row()/Col() still name the old one); a handler may keep the cell with recusaMudanca().
 // Widths and heights are in twips (15 to a pixel). The cells scroll by whole rows and columns:
 // TopRow()/LeftCol() are the first scrollable row and column shown, and they always start right
-// after the fixed rows and columns.
+// after the fixed rows and columns; a change of the view's size or font scrolls just enough to
+// show the current cell whole.
 class GradeFlex : public QTableWidget {
     Q_OBJECT
 public:
@@ -148,4 +149,7 @@ private:
     int m_esquerdaAvisada = 1;
     bool m_ajustando = false;
     bool m_refazer = false;
+    // The viewport's size when the scroll was last set, and a change of font since.
+    QSize m_areaVista;
+    bool m_fonteMudou = false;
 };

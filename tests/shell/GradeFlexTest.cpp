@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -279,60 +280,196 @@ TEST(GradeFlex, FixedRowsAndColumnsFollowEveryChange)
     EXPECT_EQ(g->LeftCol(), 1);
 }
 
-// A cell that the right edge of the view cuts never shows part of a number: "…" where the
-// number would be cut, the number itself where it is whole before the edge; text is shortened.
-// Below, a row cut across its height shows no number. What is painted follows.
-TEST(GradeFlex, ACutCellShowsNoPartOfANumber)
+// A change of the view's size or font scrolls, by whole rows and columns, just enough to show the
+// current cell whole, also one that the bars had scrolled out of view; a cell still whole after
+// the change keeps the view where it was.
+TEST(GradeFlex, AChangeOfSizeOrFontShowsTheCurrentCellWhole)
 {
-    std::unique_ptr<GradeFlex> g(gradeDe(4, 4));
-    g->resize(400, 300);
-    g->setColWidth(0, 80 * 15);
-    for (int c = 1; c < 4; ++c)
-        g->setColWidth(c, 120 * 15);
-    g->setTextMatrix(0, 3, QStringLiteral("Total geral do mês"));
-    for (int c = 1; c < 4; ++c) {
-        g->setTextMatrix(1, c, QStringLiteral("88888888"));
-        g->setTextMatrix(2, c, QStringLiteral("8"));
-        g->setCellAlignment(2, c, Qt::AlignLeft | Qt::AlignVCenter);
+    auto g = gradeIrregular();
+    const auto aoFim = [&] {
+        g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    };
+    const struct {
+        const char* mudanca;
+        QPoint celula; // row, column
+        std::function<void()> faz;
+    } mudancas[] = {
+        { "shorter and narrower", { 38, 9 }, [&] { g->resize(330, 180); } },
+        { "scrolled away, then taller and wider", { 2, 1 },
+            [&] {
+                aoFim();
+                g->resize(600, 400);
+            } },
+        { "scrolled away, then a little smaller", { 2, 1 },
+            [&] {
+                aoFim();
+                g->resize(590, 390);
+            } },
+        { "scrolled away, then a larger font", { 2, 1 },
+            [&] {
+                aoFim();
+                QFont f = g->font();
+                f.setPointSizeF(f.pointSizeF() * 1.5);
+                g->setFont(f);
+            } },
+    };
+    for (const auto& m : mudancas) {
+        SCOPED_TRACE(m.mudanca);
+        g->setCelulaAtual(m.celula.x(), m.celula.y());
+        m.faz();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(areaDasCelulas(*g).contains(g->retanguloCelula(g->Row(), g->Col())));
+        confereCabecas(*g);
     }
+    g->resize(420, 260);
+    g->setCelulaAtual(5, 3);
+    g->setTopRow(4);
+    g->setLeftCol(3);
+    g->resize(410, 250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(g->TopRow(), g->LeftCol()), QPoint(4, 3)) << "the cell whole, the view where it was";
+}
+
+// The bounding box of the dark pixels of a painted grid within an area (empty when none).
+QRect tinta(const QImage& imagem, const QRect& area)
+{
+    QRect caixa;
+    const QRect a = area & imagem.rect();
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x)
+            if (qGray(imagem.pixel(x, y)) < 100)
+                caixa |= QRect(x, y, 1, 1);
+    return caixa;
+}
+
+// Where an edge of the view cuts a cell, a number fitting in the part in view is drawn whole
+// there, aligned as its column aligns it; otherwise "…" or nothing, never a part of it. A line
+// that the bottom edge cuts across its height shows nothing, label or number. Each cut cell is
+// checked against the same text in a whole cell, which its drawing must match pixel for pixel.
+TEST(GradeFlex, ACutCellShowsANumberWholeWhereItFits)
+{
+    const QString cabe = QStringLiteral("88.888,88");
+    const QString naoCabe = QStringLiteral("8.888.888.888,88");
+    enum class Mostra { Inteiro, Reticencias, Nada };
+    const struct {
+        const char* caso;
+        QString texto;
+        Qt::Alignment alinhamento;
+        Mostra esperado;
+    } casos[] = {
+        { "fits, right-aligned", cabe, Qt::AlignRight, Mostra::Inteiro },
+        { "fits, centred", cabe, Qt::AlignHCenter, Mostra::Inteiro },
+        { "whole where it stands", QStringLiteral("8"), Qt::AlignLeft, Mostra::Inteiro },
+        { "does not fit", naoCabe, Qt::AlignRight, Mostra::Reticencias },
+    };
+    // Head, an empty row for the current cell, the cases, and a last row for the bottom edge;
+    // column 1 whole, column 2 cut by the right edge.
+    const int ultima = int(std::size(casos)) + 2;
+    std::unique_ptr<GradeFlex> g(gradeDe(ultima + 1, 3));
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics medidas(g->font());
+    const int margem = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g.get()) + 1;
+    const int coluna = medidas.horizontalAdvance(naoCabe) + 2 * margem + 20;
+    g->setColWidth(0, 90 * 15);
+    g->setColWidth(1, coluna * 15);
+    g->setColWidth(2, coluna * 15);
+    for (int l = 0; l <= ultima; ++l)
+        g->setRowHeight(l, 24 * 15);
+    g->setTextMatrix(0, 2, QStringLiteral("Total geral do mês"));
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        for (int c : { 1, 2 }) {
+            g->setTextMatrix(i + 2, c, casos[i].texto);
+            g->setCellAlignment(i + 2, c, casos[i].alinhamento | Qt::AlignVCenter);
+        }
+    for (int l = 1; l <= ultima; ++l)
+        g->setTextMatrix(l, 0, QStringLiteral("Sub-Total"));
+    g->setTextMatrix(ultima, 1, cabe);
+    g->setCellAlignment(ultima, 1, Qt::AlignRight | Qt::AlignVCenter);
+    g->setCelulaAtual(1, 1);
+    // The view: "largura2" pixels of column 2 in it, and the bottom edge "corte" pixels into the
+    // last row.
+    const auto vista = [&](int largura2, int corte) {
+        const int largura = g->columnWidth(0) + g->columnWidth(1) + largura2;
+        g->resize(largura + 2 * g->frameWidth(), (ultima + 1) * 24 - corte + 2 * g->frameWidth());
+        QCoreApplication::processEvents();
+        // With the fixed rows and columns laid over the viewport.
+        return g->grab(g->viewport()->geometry()).toImage();
+    };
     g->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
-    // Column 3 starts some 80 pixels before the edge, column 2 is whole.
-    const int borda = g->viewport()->width();
-    const QRect cortada = g->QTableView::visualRect(g->model()->index(1, 3));
-    ASSERT_LT(cortada.left(), borda - 60);
-    ASSERT_GT(cortada.right(), borda + 10);
+    const auto confere = [&](const QImage& imagem, const QModelIndex& cortada, const QModelIndex& inteira,
+                             Mostra esperado) {
+        const QRect r = g->retanguloCelula(cortada.row(), cortada.column());
+        const QRect visivel = r & g->viewport()->rect();
+        ASSERT_NE(r, visivel) << "not cut";
+        const QRect desenho = tinta(imagem, visivel.adjusted(1, 1, -1, -1));
+        const QString mostrado = g->textoMostrado(cortada.row(), cortada.column());
+        switch (esperado) {
+        case Mostra::Nada:
+            EXPECT_EQ(mostrado, QString());
+            EXPECT_TRUE(desenho.isEmpty()) << "nothing drawn";
+            return;
+        case Mostra::Reticencias:
+            EXPECT_EQ(mostrado, QStringLiteral("…"));
+            EXPECT_FALSE(desenho.isEmpty());
+            EXPECT_LT(desenho.height(), medidas.height() / 3) << "dots only, no digit";
+            return;
+        case Mostra::Inteiro:
+            break;
+        }
+        EXPECT_EQ(mostrado, cortada.data().toString());
+        const QRect celula = g->retanguloCelula(inteira.row(), inteira.column());
+        const QRect modelo = tinta(imagem, celula.adjusted(1, 1, -1, -1));
+        ASSERT_FALSE(desenho.isEmpty());
+        EXPECT_EQ(imagem.copy(desenho), imagem.copy(modelo)) << "drawn whole, as in a whole cell";
+        // In the part in view, where the alignment of the whole cell puts it.
+        const auto alinhamento = Qt::Alignment(cortada.data(Qt::TextAlignmentRole).toInt());
+        if (alinhamento & Qt::AlignRight)
+            EXPECT_EQ(visivel.right() - desenho.right(), celula.right() - modelo.right());
+        else if (alinhamento & Qt::AlignHCenter)
+            EXPECT_NEAR(desenho.center().x() - visivel.center().x(), modelo.center().x() - celula.center().x(), 1);
+        else
+            EXPECT_EQ(desenho.left() - visivel.left(), modelo.left() - celula.left());
+    };
+    const auto indice = [&](int l, int c) { return g->model()->index(l, c); };
 
-    EXPECT_EQ(g->textoMostrado(1, 2), QStringLiteral("88888888"));
-    EXPECT_EQ(g->textoMostrado(1, 3), QStringLiteral("…"));
-    EXPECT_EQ(g->textoMostrado(2, 3), QStringLiteral("8")) << "whole where it stands";
-    const QString cabeca = g->textoMostrado(0, 3);
+    // Room for "cabe" and more, not for "naoCabe"; of the same parity as the whole cell's width
+    // (less its grid line), so that a centred text stands on the same fraction of a pixel in both.
+    const int emVista = medidas.horizontalAdvance(cabe) + 2 * margem + 12;
+    QImage imagem = vista(emVista + (emVista - coluna + 1) % 2, 0);
+    ASSERT_LT(g->viewport()->width(), g->columnViewportPosition(2) + medidas.horizontalAdvance(naoCabe));
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].caso);
+        confere(imagem, indice(i + 2, 2), indice(i + 2, 1), casos[i].esperado);
+    }
+    const QString cabeca = g->textoMostrado(0, 2);
     EXPECT_TRUE(cabeca.endsWith(u'…') && QStringLiteral("Total geral do mês").startsWith(cabeca.chopped(1)))
         << cabeca.toStdString();
     confereRecorte(*g);
 
-    // No digit painted in the cut cell: its upper half (where digits stand and the dots of "…"
-    // do not) holds no dark pixel, as the whole cell's does.
-    const QImage imagem = g->viewport()->grab().toImage();
-    const auto escuros = [&](const QRect& celula) {
-        int n = 0;
-        const QRect metade(celula.left() + 2, celula.top() + 2, celula.width() - 4, celula.height() / 2 - 2);
-        for (int y = metade.top(); y <= metade.bottom(); ++y)
-            for (int x = metade.left(); x <= std::min(metade.right(), imagem.width() - 2); ++x)
-                n += qGray(imagem.pixel(x, y)) < 100;
-        return n;
-    };
-    EXPECT_GT(escuros(g->QTableView::visualRect(g->model()->index(1, 2))), 0);
-    EXPECT_EQ(escuros(cortada), 0);
-
-    // A row that the bottom edge cuts across its text shows no number.
-    g->resize(400,
-        g->rowHeight(0) + g->rowHeight(1) + g->rowHeight(2) / 3 + 2 * g->frameWidth()
-            + g->horizontalScrollBar()->sizeHint().height());
-    QCoreApplication::processEvents();
-    ASSERT_GT(g->QTableView::visualRect(g->model()->index(2, 1)).bottom(), g->viewport()->height());
-    EXPECT_EQ(g->textoMostrado(2, 1), QString());
-    confereRecorte(*g);
+    {
+        SCOPED_TRACE("less room than \"…\" takes");
+        imagem = vista(margem + 2, 0);
+        confere(imagem, indice(2, 2), {}, Mostra::Nada);
+        confereRecorte(*g);
+    }
+    {
+        SCOPED_TRACE("the bottom edge across the last row's text");
+        imagem = vista(coluna, 12);
+        confere(imagem, indice(ultima, 0), {}, Mostra::Nada);
+        confere(imagem, indice(ultima, 1), {}, Mostra::Nada);
+        confereRecorte(*g);
+    }
+    {
+        SCOPED_TRACE("the bottom edge below the last row's text");
+        imagem = vista(coluna, 3);
+        ASSERT_LE(12 + medidas.height() / 2, 24 - 3) << "the text ends above the edge";
+        confere(imagem, indice(ultima, 0), indice(1, 0), Mostra::Inteiro);
+        confere(imagem, indice(ultima, 1), indice(2, 1), Mostra::Inteiro);
+        confereRecorte(*g);
+    }
 }
 
 // Ctrl+Home and Ctrl+End go to the first and the last cell that the grid's rule accepts (any
@@ -427,6 +564,8 @@ TEST(GradeFlex, HeadsClickedWhileScrolledAreTheHeads)
 TEST(GradeFlex, ScrollTellsOnlyAChangeOfTheFirstRowOrColumn)
 {
     auto g = gradeIrregular();
+    // A current cell that stays in view at both sizes below.
+    g->setCelulaAtual(6, 2);
     QSignalSpy rolagens(g.get(), &GradeFlex::Scroll);
     g->setTopRow(5);
     EXPECT_EQ(g->TopRow(), 5);

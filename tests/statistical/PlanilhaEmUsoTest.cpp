@@ -88,37 +88,93 @@ protected:
     RedesDoSistema redes;
 };
 
-// From the last cell of the "Total" column, "Maximizar Planilha" and "Minimizar Planilha": no
-// empty strip where more could be shown, no number shown cut (the maximised grid cuts the
-// "Total" column), labels and heads in place; the first column of data can still be scrolled to.
+// From the last cell of the "Total" column, "Maximizar Planilha" and "Minimizar Planilha" keep that
+// cell whole in view, with no empty strip where more could be shown, no number shown in part, and
+// labels and heads in place. Scrolled along by the bar, the maximised sheet's columns that its edge
+// cuts show their numbers whole where they fit; the first column of data can still be scrolled to.
 TEST_P(PlanilhaEmUsoTest, TotalColumnAtBothSizes)
 {
     for (const int modo : { 1, 5 }) {
         SCOPED_TRACE(modo == 1 ? "stored entry" : "Total Geral");
         abre(modo);
         auto* g = grade();
-        g->setCelulaAtual(g->Rows() - 1, g->Cols() - 1);
+        const int total = g->Cols() - 1;
+        g->setCelulaAtual(g->Rows() - 1, total);
         EXPECT_TRUE(confereRecorte(*g).isEmpty()) << "the current cell in view";
         for (const char* botao : { "BtMaximizar", "BtMinimizar" }) {
             SCOPED_TRACE(botao);
             QTest::mouseClick(controle<QPushButton>(botao), Qt::LeftButton);
             QCoreApplication::processEvents();
-            const QList<int> cortadas = confereRecorte(*g);
+            EXPECT_TRUE(areaDasCelulas(*g).contains(g->retanguloCelula(g->Rows() - 1, total)));
+            confereRecorte(*g);
             confereCabecas(*g);
-            if (qstrcmp(botao, "BtMaximizar") == 0) {
-                const int total = g->Cols() - 1;
-                ASSERT_EQ(cortadas, QList<int> { total });
-                int l = g->Rows() - 1;
-                while (!LeNumero(g->TextMatrix(l, total)))
-                    --l;
-                EXPECT_EQ(g->textoMostrado(l, total), QStringLiteral("…"))
-                    << "in place of " << g->TextMatrix(l, total).toStdString();
-            }
         }
+        // Along the maximised sheet by the bar: wherever the right edge cuts a column, its numbers
+        // show whole where they fit, as confereRecorte checks; some of them do here.
+        tecla(Qt::Key_Home, Qt::ControlModifier);
         QTest::mouseClick(controle<QPushButton>("BtMaximizar"), Qt::LeftButton);
-        g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        auto* barra = g->horizontalScrollBar();
+        int inteiros = 0;
+        for (;;) {
+            for (int c : confereRecorte(*g))
+                for (int l = g->TopRow(); l < g->Rows(); ++l)
+                    inteiros += LeNumero(g->TextMatrix(l, c)) && g->textoMostrado(l, c) == g->TextMatrix(l, c);
+            if (barra->value() == barra->maximum())
+                break;
+            barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        }
+        EXPECT_GT(inteiros, 0) << "no number shown in a cut column";
+        barra->triggerAction(QAbstractSlider::SliderToMinimum);
         EXPECT_EQ(g->LeftCol(), 1);
-        EXPECT_EQ(g->textoMostrado(g->Rows() - 1, 1), g->TextMatrix(g->Rows() - 1, 1));
+        EXPECT_EQ(g->textoMostrado(g->Row(), 1), g->TextMatrix(g->Row(), 1));
+        confereRecorte(*g);
+    }
+}
+
+// From the last input cell, after "Maximizar Planilha", "Minimizar Planilha", a smaller sheet, or
+// with the cell scrolled out of view: a typed key opens the editor over that cell, whole inside the
+// view, and Enter writes there and leaves the next current cell in view.
+TEST_P(PlanilhaEmUsoTest, EditingStartsInView)
+{
+    const TelaEmUso& t = GetParam();
+    abre(1);
+    auto* g = grade();
+    const auto clica = [&](const char* botao) { QTest::mouseClick(controle<QPushButton>(botao), Qt::LeftButton); };
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        bool mudaTamanho; // a change of size brings the cell into view by itself
+    } passos[] = {
+        { "Maximizar", [&] { clica("BtMaximizar"); }, true },
+        { "Minimizar", [&] { clica("BtMinimizar"); }, true },
+        { "a smaller sheet", [&] { g->resize(g->width() - 150, g->height() - 40); }, true },
+        { "scrolled away",
+            [&] {
+                g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+                g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+            },
+            false },
+    };
+    const QPoint ultima(t.ultimaEntrada, g->Cols() - 2);
+    const auto emVista = [&](const QRect& r) { return areaDasCelulas(*g).contains(r); };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        g->setFocus();
+        tecla(Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(atual(), ultima);
+        p.faz();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(atual(), ultima);
+        EXPECT_EQ(emVista(g->retanguloCelula(ultima.x(), ultima.y())), p.mudaTamanho);
+        tecla(Qt::Key_8);
+        ASSERT_EQ(QApplication::focusWidget(), editor());
+        const QRect caixa(g->viewport()->mapFromGlobal(editor()->mapToGlobal(QPoint())), editor()->size());
+        EXPECT_EQ(caixa, g->retanguloCelula(ultima.x(), ultima.y()));
+        EXPECT_TRUE(emVista(caixa));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(LeNumero(g->TextMatrix(ultima.x(), ultima.y())), 8.0);
+        EXPECT_EQ(atual(), QPoint(std::min(ultima.x() + 1, g->Rows() - 1), ultima.y()));
+        EXPECT_TRUE(emVista(g->retanguloCelula(g->Row(), g->Col())));
         confereRecorte(*g);
     }
 }

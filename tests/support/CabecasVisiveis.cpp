@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 QModelIndex celulaMostrada(const GradeFlex& grade, const QPoint& ponto)
@@ -40,6 +41,11 @@ int larguraFixas(const GradeFlex& g)
 }
 
 } // namespace
+
+QRect areaDasCelulas(const GradeFlex& g)
+{
+    return g.viewport()->rect().adjusted(larguraFixas(g), alturaFixas(g), 0, 0);
+}
 
 CabecasVistas confereCabecas(const GradeFlex& g)
 {
@@ -120,27 +126,40 @@ QList<int> confereRecorte(const GradeFlex& g)
             }
             if (r.right() >= area.width() && !cortadas.contains(c))
                 cortadas.append(c);
-            if (!LeNumero(texto) || !mostrado.contains(QRegularExpression(QStringLiteral("\\d"))))
+            if (!LeNumero(texto))
                 continue;
-            // Shown at all, the number is whole where it stands (its alignment, or to the right),
-            // centred across the row, before the edges.
-            EXPECT_EQ(mostrado, texto) << "cell " << l << ", " << c;
+            // A number that fits whole in the part in view (or is whole where it stands) is shown
+            // whole; one that does not shows no digit.
             const QModelIndex i = g.model()->index(l, c);
             const QVariant fonte = i.data(Qt::FontRole);
-            const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>().resolve(g.font()) : g.font());
+            const QFontMetricsF medidas(fonte.isValid() ? fonte.value<QFont>().resolve(g.font()) : g.font());
             const QVariant alinhamento = i.data(Qt::TextAlignmentRole);
             const auto horizontal = alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) : Qt::AlignRight;
-            const int largura = medidas.horizontalAdvance(texto);
+            const int largura = qCeil(medidas.horizontalAdvance(texto));
+            const int altura = qCeil(medidas.height());
             int fim = r.right() + 1 - margem;
             if (horizontal & Qt::AlignLeft)
                 fim = r.left() + margem + largura;
             else if (horizontal & Qt::AlignHCenter)
                 fim = r.left() + margem + (r.width() - 2 * margem - largura) / 2 + largura;
-            const int topo = r.top() + (r.height() - medidas.height()) / 2;
-            EXPECT_LE(fim, area.width()) << "cell " << l << ", " << c << " shows " << mostrado.toStdString();
-            EXPECT_LE(topo + medidas.height(), area.height())
-                << "cell " << l << ", " << c << " shows " << mostrado.toStdString();
+            const int topo = r.top() + (r.height() - altura) / 2;
+            const bool cabeNaAltura = topo >= 0 && topo + altura <= area.height();
+            const bool cabe = cabeNaAltura && (fim <= area.width() || largura + 2 * margem <= (r & vista).width());
+            if (cabe)
+                EXPECT_EQ(mostrado, texto) << "cell " << l << ", " << c << " has room for its number";
+            else
+                EXPECT_FALSE(mostrado.contains(QRegularExpression(QStringLiteral("\\d"))))
+                    << "cell " << l << ", " << c << " shows " << mostrado.toStdString();
         }
     }
+    // A label in a row that the bottom edge cuts across its text is not shown in part.
+    for (int l = g.TopRow(); l < g.Rows(); ++l)
+        for (int c = 0; c < g.FixedCols(); ++c) {
+            const QRect r = g.retanguloCelula(l, c);
+            const int altura = qCeil(QFontMetricsF(g.font()).height());
+            if (r.isEmpty() || r.top() >= area.height() || r.top() + (r.height() + altura) / 2 <= area.height())
+                continue;
+            EXPECT_EQ(g.textoMostrado(l, c), QString()) << "label " << l << " cut across by the bottom edge";
+        }
     return cortadas;
 }

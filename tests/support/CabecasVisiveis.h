@@ -3,6 +3,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
+#include <QRect>
 
 class GradeFlex;
 
@@ -11,6 +12,10 @@ class GradeFlex;
 // The cell shown at a point of the grid's viewport: the topmost view laid over the grid that
 // covers the point, else the grid's own cell there (invalid where no cell is drawn).
 QModelIndex celulaMostrada(const GradeFlex& grade, const QPoint& ponto);
+
+// The part of the grid's viewport where its scrollable cells are shown: below its fixed rows and
+// right of its fixed columns.
+QRect areaDasCelulas(const GradeFlex& grade);
 
 struct CabecasVistas {
     QList<int> linhas; // value rows whose label was checked
@@ -23,7 +28,8 @@ struct CabecasVistas {
 CabecasVistas confereCabecas(const GradeFlex& grade);
 
 // Checks (with EXPECT) what the scroll position leaves in view: no empty strip at the far end of
-// the rows or the columns where the one before the first shown would fit whole, and no number cut
-// by the edge of the view (a number in a cell that the edge cuts is shown whole before the edge,
-// or without any digit). Returns the value columns that the right edge cuts.
+// the rows or the columns where the one before the first shown would fit whole, and in a cell that
+// the edge of the view cuts, a number shown whole where it fits (where it stands, or in the part
+// in view) and without any digit where it does not, and no label of a row that the bottom edge cuts
+// across its text. Returns the value columns that the right edge cuts.
 QList<int> confereRecorte(const GradeFlex& grade);
