@@ -22,13 +22,14 @@ public:
     // At start-up: ends a generation that the program's end interrupted, and says so when its
     // folder cannot be brought back to one whole pair of files.
     static void RecuperaInterrompida();
-    // Says so when a generation's recovery could not bring its folder back to one whole pair.
-    static void AvisaRecuperacao(const TrocaArquivos::Recuperacao& recuperacao);
 
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // Says so when a generation's recovery could not bring its folder back to one whole pair.
+    static void AvisaRecuperacao(const TrocaArquivos::Recuperacao& recuperacao);
+
     void Form_Load();
     void Form_Activate();
     void LstEmpresa_Click();
